@@ -1,0 +1,39 @@
+// The terminal as the program sees it: a place to show the text screen and
+// a source of DOS key codes (extended keys as 0 followed by the scan code).
+#pragma once
+
+#include <cstdint>
+
+#include "platform/text_screen.h"
+
+namespace platform {
+
+// What the terminal last reported of its mouse, in text cells.
+struct MouseReport {
+  int buttons = 0;  // bit 0 left, bit 1 right
+  int column = 1;
+  int row = 1;
+};
+
+class Console {
+ public:
+  virtual ~Console() = default;
+
+  // Shows the screen if it changed since it was last shown.
+  virtual void Present(const TextScreen& screen) = 0;
+  // Waits at most waitMs for a key; true when one can be read.
+  virtual bool KeyAvailable(int waitMs) = 0;
+  // The next key code; waits for it.
+  virtual uint8_t ReadKey() = 0;
+  virtual void Bell() = 0;
+
+  // Mouse events of the terminal, for the mouse driver.
+  virtual bool HasMouse() { return false; }
+  virtual MouseReport Mouse() { return {}; }
+
+  // Hands the terminal to another program and takes it back.
+  virtual void Suspend() {}
+  virtual void Resume() {}
+};
+
+}  // namespace platform

@@ -1,0 +1,253 @@
+#include "platform/curses_terminal.h"
+
+#define NCURSES_WIDECHAR 1
+#include <curses.h>
+#include <unistd.h>
+
+#include <clocale>
+#include <csignal>
+#include <cstdio>
+#include <cstring>
+
+#include "platform/cp437.h"
+#include "platform/key_translation.h"
+
+namespace platform {
+namespace {
+
+// Asks the terminal for 80 columns and 25 rows (xterm window operation).
+constexpr char kResizeRequest[] = "\033[8;25;80t";
+constexpr char kTooSmall[] = "Bitte das Terminal auf mindestens 80 x 25 Zeichen vergr\xC3\xB6\xC3\x9F" "ern";
+
+// PC colour n is curses colour kPcToCurses[n & 7] (PC 1 is blue, 4 red).
+constexpr short kPcToCurses[8] = {COLOR_BLACK, COLOR_BLUE,    COLOR_GREEN,  COLOR_CYAN,
+                                  COLOR_RED,   COLOR_MAGENTA, COLOR_YELLOW, COLOR_WHITE};
+
+volatile std::sig_atomic_t gCursesActive = 0;
+
+void restoreAndDie(int sig) {
+  if (gCursesActive) {
+    endwin();
+    gCursesActive = 0;
+  }
+  std::signal(sig, SIG_DFL);
+  std::raise(sig);
+}
+
+void writeTerminal(const char* s) {
+  ssize_t ignored = ::write(STDOUT_FILENO, s, std::strlen(s));
+  (void)ignored;
+}
+
+TerminalKey terminalKeyFor(int code) {
+  if (code >= KEY_F(1) && code <= KEY_F(12))
+    return static_cast<TerminalKey>(static_cast<int>(TerminalKey::F1) + (code - KEY_F(1)));
+  switch (code) {
+    case KEY_HOME:
+      return TerminalKey::Home;
+    case KEY_UP:
+      return TerminalKey::Up;
+    case KEY_PPAGE:
+      return TerminalKey::PageUp;
+    case KEY_LEFT:
+      return TerminalKey::Left;
+    case KEY_RIGHT:
+      return TerminalKey::Right;
+    case KEY_END:
+    case KEY_LL:
+      return TerminalKey::End;
+    case KEY_DOWN:
+      return TerminalKey::Down;
+    case KEY_NPAGE:
+      return TerminalKey::PageDown;
+    case KEY_IC:
+      return TerminalKey::Insert;
+    case KEY_DC:
+      return TerminalKey::Delete;
+    case KEY_BACKSPACE:
+      return TerminalKey::Backspace;
+    case KEY_ENTER:
+      return TerminalKey::Enter;
+    default:
+      return TerminalKey::Unknown;
+  }
+}
+
+}  // namespace
+
+CursesTerminal::CursesTerminal() {
+  std::setlocale(LC_ALL, "");
+  ::setenv("ESCDELAY", "25", 0);
+  initscr();
+  gCursesActive = 1;
+  raw();  // Ctrl-C, Ctrl-S, Ctrl-Q and Ctrl-Z arrive as keys
+  noecho();
+  nonl();
+  keypad(stdscr, TRUE);
+  set_escdelay(25);
+  meta(stdscr, TRUE);
+  intrflush(stdscr, FALSE);
+  leaveok(stdscr, FALSE);
+  if (has_colors()) {
+    start_color();
+    colors16_ = COLORS >= 16 && COLOR_PAIRS >= 129;
+    if (colors16_) {
+      for (int bg = 0; bg < 8; ++bg)
+        for (int fg = 0; fg < 16; ++fg)
+          init_pair(static_cast<short>(1 + bg * 16 + fg),
+                    static_cast<short>(kPcToCurses[fg & 7] + (fg & 8)), kPcToCurses[bg]);
+    } else {
+      assume_default_colors(COLOR_WHITE, COLOR_BLACK);
+      for (int bg = 0; bg < 8; ++bg)
+        for (int fg = 0; fg < 8; ++fg) {
+          int idx = bg * 8 + fg;
+          if (idx == 7 || idx >= COLOR_PAIRS) continue;
+          init_pair(static_cast<short>(idx < 7 ? idx + 1 : idx), kPcToCurses[fg],
+                    kPcToCurses[bg]);
+        }
+    }
+  }
+  for (int sig : {SIGTERM, SIGHUP, SIGINT, SIGQUIT}) std::signal(sig, restoreAndDie);
+  if (tooSmall()) writeTerminal(kResizeRequest);
+}
+
+CursesTerminal::~CursesTerminal() {
+  if (!suspended_) endwin();
+  gCursesActive = 0;
+  if (finished_) {
+    // Leave the shell in the program's last colours on a cleared screen.
+    char sgr[48];
+    int fg = exitAttr_ & 15;
+    int bg = (exitAttr_ >> 4) & 7;
+    static constexpr int kAnsi[8] = {0, 4, 2, 6, 1, 5, 3, 7};
+    std::snprintf(sgr, sizeof sgr, "\033[0;%d;%dm\033[2J\033[H",
+                  (fg & 8 ? 90 : 30) + kAnsi[fg & 7], 40 + kAnsi[bg]);
+    writeTerminal(sgr);
+  }
+}
+
+void CursesTerminal::LeaveScreenInAttribute(uint8_t attr) {
+  exitAttr_ = attr;
+  finished_ = true;
+}
+
+bool CursesTerminal::tooSmall() const { return LINES < kRows || COLS < kColumns; }
+
+short CursesTerminal::pairFor(uint8_t attr, bool& bold) const {
+  int fg = attr & 15;
+  int bg = (attr >> 4) & 7;
+  bold = false;
+  if (!has_colors()) return 0;
+  if (colors16_) return static_cast<short>(1 + bg * 16 + fg);
+  bold = (fg & 8) != 0;
+  int idx = bg * 8 + (fg & 7);
+  if (idx == 7) return 0;
+  if (idx >= COLOR_PAIRS) return 0;
+  return static_cast<short>(idx < 7 ? idx + 1 : idx);
+}
+
+void CursesTerminal::draw(const TextScreen& screen) {
+  for (int row = 1; row <= kRows; ++row) {
+    for (int col = 1; col <= kColumns; ++col) {
+      Cell cell = screen.GetCell(col, row);
+      bool bold = false;
+      short pair = pairFor(cell.attr, bold);
+      wchar_t text[2] = {static_cast<wchar_t>(Cp437ToUnicode(cell.ch)), 0};
+      cchar_t cc;
+      setcchar(&cc, text, bold ? A_BOLD : A_NORMAL, pair, nullptr);
+      mvadd_wch(row - 1, col - 1, &cc);
+    }
+  }
+  switch (screen.Cursor()) {
+    case CursorShape::Hidden:
+      curs_set(0);
+      break;
+    case CursorShape::Underline:
+      curs_set(1);
+      break;
+    case CursorShape::Block:
+      curs_set(2);
+      break;
+  }
+  move(screen.WhereY() - 1, screen.WhereX() - 1);
+  wnoutrefresh(stdscr);
+  doupdate();
+}
+
+void CursesTerminal::waitUntilBigEnough() {
+  writeTerminal(kResizeRequest);
+  while (tooSmall()) {
+    erase();
+    curs_set(0);
+    mvaddnstr(0, 0, kTooSmall, COLS);
+    refresh();
+    wint_t ch;
+    timeout(-1);
+    get_wch(&ch);  // a resize, or a key that is dropped while we wait
+  }
+  clear();
+  shownVersion_ = 0;
+}
+
+void CursesTerminal::Present(const TextScreen& screen) {
+  if (suspended_) return;
+  if (tooSmall()) waitUntilBigEnough();
+  if (shown_ == &screen && shownVersion_ == screen.Version()) return;
+  shown_ = &screen;
+  shownVersion_ = screen.Version();
+  draw(screen);
+}
+
+void CursesTerminal::poll(int waitMs) {
+  timeout(waitMs);
+  wint_t ch = 0;
+  int kind = get_wch(&ch);
+  if (kind == ERR) return;
+  if (kind == KEY_CODE_YES) {
+    if (ch == KEY_RESIZE) {
+      if (tooSmall()) waitUntilBigEnough();
+      clearok(stdscr, TRUE);
+      if (shown_) {
+        shownVersion_ = 0;
+        Present(*shown_);
+      }
+      return;
+    }
+    for (uint8_t code : TranslateTerminalKey(terminalKeyFor(static_cast<int>(ch))))
+      keys_.push_back(code);
+    return;
+  }
+  for (uint8_t code : TranslateCharacter(static_cast<char32_t>(ch))) keys_.push_back(code);
+}
+
+bool CursesTerminal::KeyAvailable(int waitMs) {
+  if (keys_.empty()) poll(waitMs);
+  return !keys_.empty();
+}
+
+uint8_t CursesTerminal::ReadKey() {
+  while (keys_.empty()) poll(-1);
+  uint8_t code = keys_.front();
+  keys_.pop_front();
+  return code;
+}
+
+void CursesTerminal::Bell() { beep(); }
+
+void CursesTerminal::Suspend() {
+  if (suspended_) return;
+  def_prog_mode();
+  endwin();
+  suspended_ = true;
+}
+
+void CursesTerminal::Resume() {
+  if (!suspended_) return;
+  reset_prog_mode();
+  suspended_ = false;
+  clearok(stdscr, TRUE);
+  shownVersion_ = 0;
+  if (shown_) Present(*shown_);
+}
+
+}  // namespace platform

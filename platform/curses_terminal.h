@@ -1,0 +1,48 @@
+// The real terminal, through ncursesw: the 80x25 screen drawn at the top
+// left in the 16 PC colours, keys translated to PC key codes, Ctrl-C and
+// Ctrl-Break delivered as keys.
+#pragma once
+
+#include <cstdint>
+#include <deque>
+
+#include "platform/console.h"
+
+namespace platform {
+
+class CursesTerminal : public Console {
+ public:
+  CursesTerminal();
+  ~CursesTerminal() override;
+  CursesTerminal(const CursesTerminal&) = delete;
+  CursesTerminal& operator=(const CursesTerminal&) = delete;
+
+  void Present(const TextScreen& screen) override;
+  bool KeyAvailable(int waitMs) override;
+  uint8_t ReadKey() override;
+  void Bell() override;
+  void Suspend() override;
+  void Resume() override;
+
+  // At the normal end of the program: leave the terminal cleared in the
+  // given attribute, as the program left its screen.
+  void LeaveScreenInAttribute(uint8_t attr);
+
+ private:
+  // Reads what the terminal sends within waitMs (-1: until something).
+  void poll(int waitMs);
+  bool tooSmall() const;
+  void waitUntilBigEnough();
+  void draw(const TextScreen& screen);
+  short pairFor(uint8_t attr, bool& bold) const;
+
+  std::deque<uint8_t> keys_;
+  const TextScreen* shown_ = nullptr;
+  uint64_t shownVersion_ = 0;
+  bool colors16_ = false;
+  bool suspended_ = false;
+  bool finished_ = false;
+  uint8_t exitAttr_ = 0x07;
+};
+
+}  // namespace platform

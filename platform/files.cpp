@@ -1,0 +1,219 @@
+#include "platform/files.h"
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <strings.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cctype>
+
+#include "platform/dos_result.h"
+
+namespace platform {
+namespace {
+std::string lower(std::string_view s) {
+  std::string out(s);
+  for (char& c : out) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return out;
+}
+}  // namespace
+
+void FaultSwitch::Arm(std::string_view name, FileOp op, int nth, int code) {
+  armed_[{lower(name), op}][nth] = code;
+}
+
+int FaultSwitch::Check(std::string_view name, FileOp op) {
+  if (armed_.empty()) return 0;
+  Key key{lower(name), op};
+  int n = ++counts_[key];
+  auto it = armed_.find(key);
+  if (it == armed_.end()) return 0;
+  auto hit = it->second.find(n);
+  return hit == it->second.end() ? 0 : hit->second;
+}
+
+std::string Files::Resolve(std::string_view name) const {
+  std::string wanted(name);
+  if (wanted.find('/') != std::string::npos) return wanted;
+  struct stat st;
+  if (::stat(wanted.c_str(), &st) == 0) return wanted;
+  DIR* dir = ::opendir(".");
+  if (!dir) return wanted;
+  std::string found = wanted;
+  while (dirent* e = ::readdir(dir)) {
+    if (::strcasecmp(e->d_name, wanted.c_str()) == 0) {
+      found = e->d_name;
+      break;
+    }
+  }
+  ::closedir(dir);
+  return found;
+}
+
+// ---- RecordFile ----
+
+RecordFile::RecordFile(Files& files, std::string name, std::size_t recordSize)
+    : files_(files), name_(std::move(name)), recordSize_(recordSize) {}
+
+RecordFile::~RecordFile() {
+  if (fd_ >= 0) ::close(fd_);
+}
+
+int RecordFile::open(int flags) {
+  if (int code = files_.Faults().Check(name_, FileOp::Open)) return code;
+  if (fd_ >= 0) {
+    ::close(fd_);
+    fd_ = -1;
+  }
+  std::string path = files_.Resolve(name_);
+  int fd = ::open(path.c_str(), flags | O_CLOEXEC, 0644);
+  if (fd < 0) return DosResultFromErrno(errno);
+  fd_ = fd;
+  writable_ = (flags & O_ACCMODE) != O_RDONLY;
+  return kOk;
+}
+
+int RecordFile::Reset(Access access) {
+  return open(access == Access::Read ? O_RDONLY : O_RDWR);
+}
+
+int RecordFile::Rewrite() { return open(O_RDWR | O_CREAT | O_TRUNC); }
+
+int RecordFile::Seek(int64_t record) {
+  if (fd_ < 0) return kFileNotOpen;
+  if (record < 0) return kDiskReadError;
+  off_t pos = static_cast<off_t>(record * static_cast<int64_t>(recordSize_));
+  if (::lseek(fd_, pos, SEEK_SET) < 0) return DosResultFromErrno(errno);
+  return kOk;
+}
+
+int RecordFile::Read(std::string& record) {
+  if (int code = files_.Faults().Check(name_, FileOp::Read)) return code;
+  if (fd_ < 0) return kFileNotOpen;
+  std::string buf(recordSize_, '\0');
+  std::size_t got = 0;
+  while (got < recordSize_) {
+    ssize_t n = ::read(fd_, buf.data() + got, recordSize_ - got);
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      return DosResultFromErrno(errno);
+    }
+    if (n == 0) return kDiskReadError;  // end of file, or a partial record
+    got += static_cast<std::size_t>(n);
+  }
+  record = std::move(buf);
+  return kOk;
+}
+
+int RecordFile::Write(std::string_view record) {
+  if (int code = files_.Faults().Check(name_, FileOp::Write)) return code;
+  if (fd_ < 0) return kFileNotOpen;
+  if (!writable_) return kAccessDenied;
+  std::string buf(record.substr(0, recordSize_));
+  buf.resize(recordSize_, '\0');
+  std::size_t done = 0;
+  while (done < buf.size()) {
+    ssize_t n = ::write(fd_, buf.data() + done, buf.size() - done);
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      return DosResultFromErrno(errno);
+    }
+    done += static_cast<std::size_t>(n);
+  }
+  return kOk;
+}
+
+int RecordFile::Size(int64_t& records) {
+  if (fd_ < 0) return kFileNotOpen;
+  struct stat st;
+  if (::fstat(fd_, &st) != 0) return DosResultFromErrno(errno);
+  records = static_cast<int64_t>(st.st_size) / static_cast<int64_t>(recordSize_);
+  return kOk;
+}
+
+int RecordFile::Close() {
+  if (int code = files_.Faults().Check(name_, FileOp::Close)) return code;
+  if (fd_ < 0) return kFileNotOpen;
+  int rc = ::close(fd_);
+  fd_ = -1;
+  // fsync is not asked for: DOS did not either, and close reports write-back
+  // errors of network file systems.
+  return rc == 0 ? kOk : DosResultFromErrno(errno);
+}
+
+// ---- TextFile ----
+
+TextFile::TextFile(Files& files, std::string name) : files_(files), name_(std::move(name)) {}
+
+TextFile::~TextFile() {
+  if (file_) std::fclose(file_);
+}
+
+int TextFile::open(const char* mode, bool forWriting) {
+  if (int code = files_.Faults().Check(name_, FileOp::Open)) return code;
+  if (file_) {
+    std::fclose(file_);
+    file_ = nullptr;
+  }
+  std::string path = files_.Resolve(name_);
+  errno = 0;
+  file_ = std::fopen(path.c_str(), mode);
+  if (!file_) return DosResultFromErrno(errno);
+  writing_ = forWriting;
+  return kOk;
+}
+
+int TextFile::Reset() { return open("rb", false); }
+int TextFile::Rewrite() { return open("wb", true); }
+int TextFile::Append() { return open("ab", true); }
+
+int TextFile::Write(std::string_view text) {
+  if (int code = files_.Faults().Check(name_, FileOp::Write)) return code;
+  if (!file_) return kFileNotOpen;
+  if (!writing_) return kFileNotOpenForOutput;
+  if (!text.empty() && std::fwrite(text.data(), 1, text.size(), file_) != text.size())
+    return DosResultFromErrno(errno ? errno : EIO);
+  return kOk;
+}
+
+int TextFile::WriteLine(std::string_view text) {
+  std::string line(text);
+  line += "\r\n";
+  return Write(line);
+}
+
+int TextFile::ReadLine(std::string& line) {
+  if (int code = files_.Faults().Check(name_, FileOp::Read)) return code;
+  if (!file_) return kFileNotOpen;
+  if (writing_) return kFileNotOpenForInput;
+  line.clear();
+  int c = std::fgetc(file_);
+  if (c == EOF) return kDiskReadError;  // past the end, like a read error
+  while (c != EOF && c != '\n') {
+    line.push_back(static_cast<char>(c));
+    c = std::fgetc(file_);
+  }
+  if (!line.empty() && line.back() == '\r') line.pop_back();
+  return kOk;
+}
+
+bool TextFile::Eof() {
+  if (!file_) return true;
+  int c = std::fgetc(file_);
+  if (c == EOF) return true;
+  std::ungetc(c, file_);
+  return false;
+}
+
+int TextFile::Close() {
+  if (int code = files_.Faults().Check(name_, FileOp::Close)) return code;
+  if (!file_) return kFileNotOpen;
+  int rc = std::fclose(file_);
+  file_ = nullptr;
+  return rc == 0 ? kOk : DosResultFromErrno(errno ? errno : EIO);
+}
+
+}  // namespace platform

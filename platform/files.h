@@ -1,0 +1,97 @@
+// Files of fixed-size records and text files in the current directory, with
+// DOS result codes. Names are matched without regard to case: an existing
+// file of any spelling is used, a new one gets the spelling asked for.
+#pragma once
+
+#include <cstdint>
+#include <cstdio>
+#include <map>
+#include <string>
+#include <string_view>
+#include <tuple>
+
+namespace platform {
+
+enum class FileOp { Open, Read, Write, Close };
+
+// Lets tests make the n-th open, read, write or close of a named file fail
+// with a chosen code, without doing the operation.
+class FaultSwitch {
+ public:
+  void Arm(std::string_view name, FileOp op, int nth, int code);
+  void Clear() { armed_.clear(); counts_.clear(); }
+  // Counts the operation; the code to fail with, or 0.
+  int Check(std::string_view name, FileOp op);
+
+ private:
+  using Key = std::tuple<std::string, FileOp>;
+  std::map<Key, std::map<int, int>> armed_;  // nth -> code
+  std::map<Key, int> counts_;
+};
+
+class Files {
+ public:
+  // The name to open for `name`: an existing file in the current directory
+  // whose name equals it without regard to case, else `name` itself.
+  std::string Resolve(std::string_view name) const;
+
+  FaultSwitch& Faults() { return faults_; }
+
+ private:
+  FaultSwitch faults_;
+};
+
+enum class Access { Read, ReadWrite };
+
+class RecordFile {
+ public:
+  RecordFile(Files& files, std::string name, std::size_t recordSize);
+  ~RecordFile();
+  RecordFile(const RecordFile&) = delete;
+  RecordFile& operator=(const RecordFile&) = delete;
+
+  int Reset(Access access = Access::ReadWrite);  // open an existing file
+  int Rewrite();                                 // create or truncate
+  int Seek(int64_t record);
+  int Read(std::string& record);  // one record; 100 past the end
+  int Write(std::string_view record);  // padded or cut to the record size
+  int Size(int64_t& records);
+  int Close();
+  bool IsOpen() const { return fd_ >= 0; }
+  std::size_t RecordSize() const { return recordSize_; }
+
+ private:
+  int open(int flags);
+  Files& files_;
+  std::string name_;
+  std::size_t recordSize_;
+  int fd_ = -1;
+  bool writable_ = false;
+};
+
+class TextFile {
+ public:
+  TextFile(Files& files, std::string name);
+  ~TextFile();
+  TextFile(const TextFile&) = delete;
+  TextFile& operator=(const TextFile&) = delete;
+
+  int Reset();    // read
+  int Rewrite();  // create or truncate, write
+  int Append();   // write at the end
+  int Write(std::string_view text);
+  int WriteLine(std::string_view text);  // text and CR LF
+  int ReadLine(std::string& line);       // without CR LF; 100 at the end
+  bool Eof();
+  int Close();
+  bool IsOpen() const { return file_ != nullptr; }
+
+ private:
+  int open(const char* mode, bool forWriting);
+  Files& files_;
+  std::string name_;
+  std::FILE* file_ = nullptr;
+  bool writing_ = false;
+};
+
+}  // namespace platform

@@ -1,0 +1,58 @@
+#include "platform/key_translation.h"
+
+#include "platform/cp437.h"
+
+namespace platform {
+
+std::vector<uint8_t> TranslateTerminalKey(TerminalKey key) {
+  auto extended = [](uint8_t code) { return std::vector<uint8_t>{0, code}; };
+  switch (key) {
+    case TerminalKey::F11:
+      return extended(scan::kF11);
+    case TerminalKey::F12:
+      return extended(scan::kF12);
+    case TerminalKey::Home:
+      return extended(scan::kHome);
+    case TerminalKey::Up:
+      return extended(scan::kUp);
+    case TerminalKey::PageUp:
+      return extended(scan::kPageUp);
+    case TerminalKey::Left:
+      return extended(scan::kLeft);
+    case TerminalKey::Right:
+      return extended(scan::kRight);
+    case TerminalKey::End:
+      return extended(scan::kEnd);
+    case TerminalKey::Down:
+      return extended(scan::kDown);
+    case TerminalKey::PageDown:
+      return extended(scan::kPageDown);
+    case TerminalKey::Insert:
+      return extended(scan::kInsert);
+    case TerminalKey::Delete:
+      return extended(scan::kDelete);
+    case TerminalKey::Backspace:
+      return {8};
+    case TerminalKey::Enter:
+      return {13};
+    case TerminalKey::Unknown:
+      return {};
+    default:
+      break;
+  }
+  // F1-F10 are consecutive.
+  int n = static_cast<int>(key) - static_cast<int>(TerminalKey::F1);
+  if (n >= 0 && n < 10) return extended(static_cast<uint8_t>(scan::kF1 + n));
+  return {};
+}
+
+std::vector<uint8_t> TranslateCharacter(char32_t ch) {
+  if (ch == 127) return {8};   // most terminals send DEL for Backspace
+  if (ch == 10) return {13};   // a terminal in newline mode sends LF for Enter
+  if (ch < 128) return {static_cast<uint8_t>(ch)};
+  auto code = UnicodeToCp437(ch);
+  if (!code || *code < 128) return {};
+  return {*code};
+}
+
+}  // namespace platform

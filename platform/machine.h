@@ -1,0 +1,54 @@
+// The PC the program runs on: its screen, keyboard, clock, speaker, printer,
+// files and command interpreter. The program reaches every platform service
+// through this object; real and test backends plug in behind it.
+#pragma once
+
+#include <cstdint>
+
+#include "platform/clock.h"
+#include "platform/command_interpreter.h"
+#include "platform/console.h"
+#include "platform/files.h"
+#include "platform/printer.h"
+#include "platform/speaker.h"
+#include "platform/text_screen.h"
+
+namespace platform {
+
+// How long a key poll lets the terminal wait, so polling loops sleep.
+inline constexpr int kKeyPollMilliseconds = 10;
+
+class Machine {
+ public:
+  Machine(Console& console, Clock& clock, Speaker& speaker, Printer& printer,
+          CommandInterpreter& interpreter);
+  Machine(const Machine&) = delete;
+  Machine& operator=(const Machine&) = delete;
+
+  TextScreen& Screen() { return screen_; }
+  Console& Terminal() { return console_; }
+  Clock& DosClock() { return clock_; }
+  Speaker& PcSpeaker() { return speaker_; }
+  Printer& LinePrinter() { return printer_; }
+  CommandInterpreter& Interpreter() { return interpreter_; }
+  Files& Disk() { return files_; }
+
+  // Waiting: each of these shows the screen first.
+  uint8_t ReadKey();
+  bool KeyPressed();  // waits a few milliseconds when no key is there
+  void Delay(int milliseconds);
+
+  // Sends the screen to the terminal now.
+  void Present();
+
+ private:
+  TextScreen screen_;
+  Console& console_;
+  Clock& clock_;
+  Speaker& speaker_;
+  Printer& printer_;
+  CommandInterpreter& interpreter_;
+  Files files_;
+};
+
+}  // namespace platform

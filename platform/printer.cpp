@@ -1,0 +1,64 @@
+#include "platform/printer.h"
+
+#include <unistd.h>
+
+#include <cerrno>
+#include <csignal>
+#include <cstdlib>
+
+#include "platform/dos_result.h"
+
+namespace platform {
+
+Printer::Printer(std::string target) : target_(std::move(target)) {}
+
+Printer::~Printer() { Close(); }
+
+std::string Printer::TargetFromEnvironment() {
+  if (const char* setting = std::getenv("WELLWERK_PRINTER")) return setting;
+  const char* path = std::getenv("PATH");
+  std::string dirs = path ? path : "/usr/bin:/bin";
+  std::size_t start = 0;
+  while (start <= dirs.size()) {
+    std::size_t end = dirs.find(':', start);
+    if (end == std::string::npos) end = dirs.size();
+    std::string candidate = dirs.substr(start, end - start) + "/lp";
+    if (::access(candidate.c_str(), X_OK) == 0) return "|lp -o raw";
+    start = end + 1;
+  }
+  return {};
+}
+
+int Printer::open() {
+  if (out_) return kOk;
+  if (target_.empty()) return kDeviceWriteFault;
+  errno = 0;
+  if (target_[0] == '|') {
+    // A printer that went away must not kill the program.
+    std::signal(SIGPIPE, SIG_IGN);
+    out_ = ::popen(target_.c_str() + 1, "w");
+    pipe_ = true;
+  } else {
+    out_ = std::fopen(target_.c_str(), "ab");
+    pipe_ = false;
+  }
+  if (!out_) return kDeviceWriteFault;
+  return kOk;
+}
+
+int Printer::Write(std::string_view bytes) {
+  if (int code = open()) return code;
+  if (!bytes.empty() && std::fwrite(bytes.data(), 1, bytes.size(), out_) != bytes.size())
+    return kDeviceWriteFault;
+  if (std::fflush(out_) != 0) return kDeviceWriteFault;
+  return kOk;
+}
+
+int Printer::Close() {
+  if (!out_) return kOk;
+  int rc = pipe_ ? ::pclose(out_) : std::fclose(out_);
+  out_ = nullptr;
+  return rc == 0 ? kOk : kDeviceWriteFault;
+}
+
+}  // namespace platform
