@@ -14,6 +14,19 @@
 
 namespace platform {
 namespace {
+// DOS tells a missing directory (3) from a missing file (2).
+int openFailure(const std::string& path, int err) {
+  if (err == ENOENT) {
+    auto slash = path.rfind('/');
+    if (slash != std::string::npos && slash > 0) {
+      struct stat st;
+      if (::stat(path.substr(0, slash).c_str(), &st) != 0 || !S_ISDIR(st.st_mode))
+        return kPathNotFound;
+    }
+  }
+  return DosResultFromErrno(err);
+}
+
 std::string lower(std::string_view s) {
   std::string out(s);
   for (char& c : out) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
@@ -70,7 +83,7 @@ int RecordFile::open(int flags) {
   }
   std::string path = files_.Resolve(name_);
   int fd = ::open(path.c_str(), flags | O_CLOEXEC, 0644);
-  if (fd < 0) return DosResultFromErrno(errno);
+  if (fd < 0) return openFailure(path, errno);
   fd_ = fd;
   writable_ = (flags & O_ACCMODE) != O_RDONLY;
   return kOk;
@@ -161,7 +174,7 @@ int TextFile::open(const char* mode, bool forWriting) {
   std::string path = files_.Resolve(name_);
   errno = 0;
   file_ = std::fopen(path.c_str(), mode);
-  if (!file_) return DosResultFromErrno(errno);
+  if (!file_) return openFailure(path, errno);
   writing_ = forWriting;
   return kOk;
 }

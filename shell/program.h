@@ -2,6 +2,7 @@
 // operation takes the Program first; nothing else is global.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -39,6 +40,10 @@ struct Program {
   int CurrentDay = 0;
   int CurrentMonth = 0;
   int CurrentYearSince1900 = 0;
+
+  // Glyphs of the big letters, 8 bytes per code; filled on first use.
+  std::array<uint8_t, 2048> BigFont{};
+  bool BigFontFilled = false;
 
   // Mouse: polls of the tracking grid since its last reset.
   uint16_t MousePollCounter = 0;

@@ -1,0 +1,29 @@
+// Keyboard entry: text and number fields drawn at the cursor, the menu-digit
+// reader, the translation of extended keys and German upper-casing.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "shell/program.h"
+
+namespace shell {
+
+// Key 0: reads the second code and replaces the key by its WordStar code.
+void MapEditKey(Program& p, uint8_t& key);
+// Key 0: reads and drops the second code; the key becomes '0'.
+void MapExtendedToZero(Program& p, uint8_t& key);
+
+// Entered text (CP437, at most 80 characters) / number; fields start at the
+// cursor and echo what is typed.
+std::string ReadTextField(Program& p, int maxLength);
+double ReadNumberField(Program& p, int maxLength);
+
+// Waits for a digit key 0..highest and returns its value.
+int ReadMenuDigit(Program& p, int highest);
+
+// Keeps the first 80 characters, the capacity of the texts it is meant for.
+std::string UpperGerman(std::string_view text);
+
+}  // namespace shell

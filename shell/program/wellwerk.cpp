@@ -1,0 +1,176 @@
+#include "shell/program/wellwerk.h"
+
+#include "antenna/antenna_menu.h"
+#include "locator/qth_menu.h"
+#include "platform/cp437.h"
+#include "shell/mouse.h"
+#include "shell/program/pending_entries.h"
+#include "shell/screen.h"
+#include "shell/signals.h"
+#include "shell/system_services.h"
+
+namespace program {
+namespace {
+
+using shell::Program;
+
+constexpr uint8_t kCtrlA = 1;
+constexpr int kMainMenuKind = 6;
+constexpr int kProgramEndItem = 40;
+
+char firstLetter(const std::vector<std::string>& args, std::size_t index, char absent) {
+  if (index >= args.size() || args[index].empty()) return absent;
+  char c = args[index][0];
+  return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c;
+}
+
+void drawMainMenu(Program& p) {
+  shell::OpenTitledScreen(p, "* Wellwerk QQ0QQ *", 2);
+  static const char* const kItems[] = {
+      "Satelliten berechnen..........................(1)",
+      "Logbuch führen................................(2)",
+      "QTH-Kenner berechnen/damit rechnen............(3)",
+      "Antennen berechnen............................(4)",
+      "EME Mondberechnungen..........................(5)",
+      "Dateiverwaltung aufrufen......................(6)",
+      "MS DOS Systemuhrzeit in UTC stellen...........(7)",
+      "QTH-Kenner eingeben und auf Disk speichern....(8)",
+      "Digitaluhr Daueranzeige.......................(9)",
+      "Aufrufen von DOS/COMMAND.COM..................(0)",
+      "Programmende..................................(X)",
+  };
+  int row = 7;
+  for (const char* item : kItems) shell::WriteCentered(p, platform::Cp(item), row++);
+  if (p.MouseEnabled) shell::WriteCentered(p, "Maus aus", 19);
+  shell::WriteCentered(p, "Bitte Ihre Wahl ?", 22);
+}
+
+// The key of the chosen item, by mouse or keyboard; 0 means "draw again".
+uint8_t chooseItem(Program& p) {
+  for (;;) {
+    drawMainMenu(p);
+    if (p.MouseEnabled) {
+      shell::MarkMenuRows(p, 64, 7, 17);
+      shell::ShowMouseHint(p);
+      int value = shell::MouseMenuPick(p, kProgramEndItem, kMainMenuKind);
+      if (value == shell::kMouseOff) continue;  // back in keyboard mode
+      return static_cast<uint8_t>('0' + value);
+    }
+    for (;;) {
+      uint8_t key = p.machine.ReadKey();
+      if (key == 0) {
+        p.machine.ReadKey();  // an extended key is ignored whole
+        continue;
+      }
+      if (key == kCtrlA || (key >= '0' && key <= '9') || key == 'X' || key == 'x') return key;
+    }
+  }
+}
+
+}  // namespace
+
+void ReadParameters(Program& p, const std::vector<std::string>& args) {
+  p.ParamLetter1 = firstLetter(args, 0, 'M');
+  p.ParamLetter2 = firstLetter(args, 1, '0');
+}
+
+void ShowSplash(Program& p, int mode) {
+  shell::HideCursor(p);
+  shell::ClearScreen(p);
+  shell::SetDisplayIntensity(p);
+  shell::InitBigFont(p);
+  if (mode == 1) {
+    shell::BigClock(p);
+    shell::RestoreCursor(p);
+    return;
+  }
+  shell::DrawBigText(p, 12, 2, "Wellwerk", true);
+  shell::DrawBigText(p, 12, 15, " QQ0QQ", true);
+  shell::InverseColors(p);
+  shell::WriteCentered(p, "Wellwerk Version 5.6 für MS-DOS"_cp, 12);
+  shell::NormalColors(p);
+  shell::RestoreCursor(p);
+}
+
+void MainMenu(Program& p) {
+  for (;;) {
+    uint8_t key = chooseItem(p);
+    switch (key) {
+      case '0':
+        shell::DosShell(p);
+        return;
+      case '1':
+        SatelliteMenu(p);
+        return;
+      case '2':
+        LogbookMenu(p);
+        return;
+      case '3':
+        locator::QthMenu(p);
+        return;
+      case '4':
+        antenna::AntennaMenu(p);
+        return;
+      case '5':
+        EmeMenu(p);
+        return;
+      case '6':
+        CardFileMenu(p);
+        return;
+      case '7':
+        shell::SetDosDateTime(p);
+        return;
+      case '8':
+        shell::EnterOwnQth(p);
+        return;
+      case '9':
+        ShowSplash(p, 1);
+        return;
+      case 'X':
+      case 'x':
+        p.QuitRequested = true;
+        return;
+      case kCtrlA:
+        if (p.ParamLetter1 == 'X') return;
+        p.MouseEnabled = true;
+        continue;  // the menu again, now in mouse mode
+      default:
+        return;
+    }
+  }
+}
+
+int RunWellwerk(Program& p, const std::vector<std::string>& args) {
+  ReadParameters(p, args);
+  p.MouseEnabled = false;
+  if (p.ParamLetter1 != 'X') shell::DetectMouse(p);
+  shell::LoadColors(p);
+  if (!PrepareCallIndex(p)) return 0;
+  shell::SetDisplayIntensity(p);
+  ShowSplash(p, 0);
+  if (p.MouseEnabled) {
+    shell::HideCursor(p);
+    shell::WriteCentered(p, "Maussteuerung ist aktiviert", 24);
+  } else {
+    shell::WriteCentered(p, "Maussteuerung nicht aktiv", 24);
+    shell::HideCursor(p);
+  }
+  p.machine.Delay(2500);
+  shell::RestoreCursor(p);
+  p.SoundEnabled = !(p.ParamLetter1 == 'S' || p.ParamLetter2 == 'S');
+
+  p.QuitRequested = false;
+  while (!p.QuitRequested) {
+    MainMenu(p);
+    shell::SetDisplayIntensity(p);
+  }
+
+  shell::BeepSK(p);
+  p.Screen().TextBackground(0);
+  p.Screen().TextColor(14);
+  shell::ClearScreen(p);
+  p.machine.Present();
+  return 0;
+}
+
+}  // namespace program

@@ -1,0 +1,24 @@
+// wellwerk: the real machine behind the program.
+#include <string>
+#include <vector>
+
+#include "platform/curses_terminal.h"
+#include "platform/alsa_speaker.h"
+#include "platform/system_clock.h"
+#include "platform/printer.h"
+#include "platform/shell_interpreter.h"
+#include "shell/program/wellwerk.h"
+
+int main(int argc, char** argv) {
+  std::vector<std::string> args(argv + 1, argv + argc);
+  platform::SystemClock clock;
+  platform::AlsaSpeaker speaker;
+  platform::Printer printer(platform::Printer::TargetFromEnvironment());
+  platform::CursesTerminal terminal;
+  platform::ShellInterpreter interpreter(terminal);
+  platform::Machine machine(terminal, clock, speaker, printer, interpreter);
+  shell::Program program(machine);
+  int code = program::RunWellwerk(program, args);
+  if (program.QuitRequested) terminal.LeaveScreenInAttribute(machine.Screen().Attribute());
+  return code;
+}

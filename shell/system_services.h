@@ -1,0 +1,14 @@
+// The station computer's services of the main menu: DOS date and time in
+// UTC, the own locator in QTH.dat, the big clock and a command line.
+#pragma once
+
+#include "shell/program.h"
+
+namespace shell {
+
+void SetDosDateTime(Program& p);
+void EnterOwnQth(Program& p);
+void BigClock(Program& p);
+void DosShell(Program& p);
+
+}  // namespace shell

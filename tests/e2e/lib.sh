@@ -1,0 +1,81 @@
+# Helpers for the end-to-end tests: the real binary in its own tmux server.
+# Source this file; $1 of the test script is the wellwerk binary.
+set -u
+WELLWERK=${1:?usage: $0 path/to/wellwerk}
+WELLWERK=$(readlink -f "$WELLWERK")
+E2E_SOCKET="wellwerk-e2e-$$-$RANDOM"
+E2E_DIR=$(mktemp -d /tmp/wellwerk-e2e-XXXXXX)
+E2E_FAILED=0
+
+e2e_cleanup() {
+  tmux -L "$E2E_SOCKET" kill-server 2>/dev/null
+  rm -rf "$E2E_DIR"
+}
+trap e2e_cleanup EXIT
+
+# start [columns rows] [args...]: wellwerk in a fresh tmux session in E2E_DIR.
+# The pane stays open after the program ends so its last screen can be read.
+start() {
+  local cols=${1:-80} rows=${2:-25}
+  shift 2 || true
+  tmux -L "$E2E_SOCKET" -f /dev/null new-session -d -s e2e -x "$cols" -y "$rows" \
+    -c "$E2E_DIR" "TERM=xterm-256color; export TERM; cd '$E2E_DIR' && '$WELLWERK' $*; echo \"EXIT=\$?\"; stty -a | tr -s ' ;' '\n' | grep -E '^-?(echo|icanon)$' | tr '\n' ' '; echo; exec sleep 600"
+  tmux -L "$E2E_SOCKET" set-option -g remain-on-exit on >/dev/null
+}
+
+# keys ARGS...: tmux send-keys (key names like Enter, Escape, F1, or -l text)
+keys() { tmux -L "$E2E_SOCKET" send-keys -t e2e "$@"; }
+
+# screen: the pane's text; screen_e: with colour escapes
+screen() { tmux -L "$E2E_SOCKET" capture-pane -p -t e2e; }
+screen_e() { tmux -L "$E2E_SOCKET" capture-pane -p -e -t e2e; }
+row() { screen | sed -n "${1}p"; }
+
+# wait_for TEXT [seconds]: until the screen shows TEXT; fails after timeout.
+wait_for() {
+  local text=$1 limit=${2:-10} i=0
+  while ((i < limit * 10)); do
+    if screen | grep -qF -- "$text"; then return 0; fi
+    sleep 0.1
+    ((i++))
+  done
+  echo "FAIL: timed out waiting for: $text"
+  screen | sed 's/^/    |/'
+  E2E_FAILED=1
+  return 1
+}
+
+# check NAME CONDITION...: runs the test command; records a failure.
+check() {
+  local name=$1
+  shift
+  if "$@"; then
+    echo "ok: $name"
+  else
+    echo "FAIL: $name"
+    screen | sed 's/^/    |/'
+    E2E_FAILED=1
+  fi
+}
+
+# row_is N TEXT: row N of the screen equals TEXT exactly (trailing blanks ignored).
+row_is() {
+  local got
+  got=$(row "$1" | sed 's/[[:space:]]*$//')
+  [ "$got" = "$(printf '%s' "$2" | sed 's/[[:space:]]*$//')" ] || {
+    echo "    row $1: got      [$got]"
+    echo "    row $1: expected [$2]"
+    return 1
+  }
+}
+
+pid_of_wellwerk() { pgrep -f -n "^$WELLWERK" ; }
+
+finish() {
+  if ((E2E_FAILED)); then
+    echo "end-to-end test FAILED"
+    exit 1
+  fi
+  echo "end-to-end test passed"
+  exit 0
+}

@@ -1,0 +1,108 @@
+#include "locator/distance_bearing.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <numbers>
+
+namespace locator {
+namespace {
+
+TEST(DistanceBearing, EqualPositionsAreAllZero) {
+  const DistanceBearing r = ComputeDistanceAndBearings(8.0833L, 50.0087L, 8.0833L, 50.0087L);
+  EXPECT_EQ(r.angle, 0.0L);
+  EXPECT_EQ(r.distance, 0.0L);
+  EXPECT_EQ(r.bearing, 0.0L);
+  EXPECT_EQ(r.reverseBearing, 0.0L);
+}
+
+TEST(DistanceBearing, DueEastInTheSameBandFollowsTheGreatCircle) {
+  const DistanceBearing r = ComputeDistanceAndBearings(8.0L, 50.0L, 20.0L, 50.0L);
+  EXPECT_LT(r.bearing, 90.0L);
+  EXPECT_GT(r.bearing, 80.0L);
+  EXPECT_GT(r.reverseBearing, 270.0L);
+  EXPECT_LT(r.reverseBearing, 280.0L);
+  // The path is symmetric about its middle meridian.
+  EXPECT_NEAR(r.bearing + r.reverseBearing, 360.0L, 1e-9L);
+}
+
+TEST(DistanceBearing, MoreThan180DegreesEastIsReachedViaWest) {
+  // 200 degrees east is 160 degrees west: the mirror image of 160 degrees east.
+  const DistanceBearing far = ComputeDistanceAndBearings(-100.0L, 50.0L, 100.0L, 50.0L);
+  const DistanceBearing mirror = ComputeDistanceAndBearings(-100.0L, 50.0L, 60.0L, 50.0L);
+  EXPECT_GT(far.bearing, 180.0L);
+  EXPECT_NEAR(far.bearing, 360.0L - mirror.bearing, 1e-9L);
+  EXPECT_LT(far.reverseBearing, 180.0L);
+  EXPECT_NEAR(far.reverseBearing, 360.0L - mirror.reverseBearing, 1e-9L);
+  EXPECT_NEAR(far.distance, mirror.distance, 1e-9L);
+}
+
+TEST(DistanceBearing, GreatCircleDistanceAloneMatchesTheFullComputation) {
+  const GreatCircle arc = GreatCircleDistance(8.0L, 50.0L, -74.0L, 40.7L);
+  const DistanceBearing r = ComputeDistanceAndBearings(8.0L, 50.0L, -74.0L, 40.7L);
+  EXPECT_EQ(arc.angle, r.angle);
+  EXPECT_EQ(arc.distance, r.distance);
+  EXPECT_EQ(InitialBearing(8.0L, 50.0L, -74.0L, 40.7L, arc.angle), r.bearing);
+  EXPECT_EQ(InitialBearing(8.0L, 50.0L, -74.0L, 40.7L, 0.0L), 0.0L);
+}
+
+// Independent reference: haversine distance and the atan2 bearing on the
+// 6371 km sphere, in double with radians from pi.
+constexpr double kRadian = std::numbers::pi / 180.0;
+
+double HaversineKm(double lon1, double lat1, double lon2, double lat2) {
+  const double dLat = (lat2 - lat1) * kRadian;
+  const double dLon = (lon2 - lon1) * kRadian;
+  const double h =
+      std::sin(dLat / 2) * std::sin(dLat / 2) +
+      std::cos(lat1 * kRadian) * std::cos(lat2 * kRadian) * std::sin(dLon / 2) * std::sin(dLon / 2);
+  return 2.0 * 6371.0 * std::asin(std::sqrt(h));
+}
+
+double BearingDeg(double lon1, double lat1, double lon2, double lat2) {
+  const double p1 = lat1 * kRadian;
+  const double p2 = lat2 * kRadian;
+  const double dLon = (lon2 - lon1) * kRadian;
+  const double b =
+      std::atan2(std::sin(dLon) * std::cos(p2),
+                 std::cos(p1) * std::sin(p2) - std::sin(p1) * std::cos(p2) * std::cos(dLon)) /
+      kRadian;
+  return b < 0 ? b + 360.0 : b;
+}
+
+TEST(DistanceBearing, CityPairsAgreeWithHaversine) {
+  struct City {
+    const char* name;
+    double lon, lat;
+  };
+  struct Pair {
+    City own, dx;
+  };
+  const City frankfurt{"Frankfurt", 8.68, 50.11};
+  const City newYork{"New York", -74.01, 40.71};
+  const City sydney{"Sydney", 151.21, -33.87};
+  const City tokyo{"Tokyo", 139.69, 35.69};
+  const City sanFrancisco{"San Francisco", -122.42, 37.77};
+  const City honolulu{"Honolulu", -157.86, 21.31};
+  const City auckland{"Auckland", 174.76, -36.85};
+  const City capeTown{"Cape Town", 18.42, -33.92};
+  const City reykjavik{"Reykjavik", -21.94, 64.15};
+  const City munich{"Munich", 11.58, 48.14};
+  const Pair pairs[] = {
+      {frankfurt, newYork}, {frankfurt, sydney},   {tokyo, sanFrancisco},
+      {honolulu, auckland}, {capeTown, reykjavik}, {frankfurt, munich},
+  };
+  for (const Pair& p : pairs) {
+    SCOPED_TRACE(std::string(p.own.name) + " - " + p.dx.name);
+    const DistanceBearing r = ComputeDistanceAndBearings(p.own.lon, p.own.lat, p.dx.lon, p.dx.lat);
+    EXPECT_NEAR(static_cast<double>(r.distance),
+                HaversineKm(p.own.lon, p.own.lat, p.dx.lon, p.dx.lat), 0.01);
+    EXPECT_NEAR(static_cast<double>(r.bearing),
+                BearingDeg(p.own.lon, p.own.lat, p.dx.lon, p.dx.lat), 1e-4);
+    EXPECT_NEAR(static_cast<double>(r.reverseBearing),
+                BearingDeg(p.dx.lon, p.dx.lat, p.own.lon, p.own.lat), 1e-4);
+  }
+}
+
+}  // namespace
+}  // namespace locator
