@@ -9,9 +9,15 @@
 
 namespace platform {
 
+// The terminal comes back with the program's screen, which hides what the
+// command wrote; so by default a key is awaited first.
+enum class AfterCommand { WaitForKey, ReturnAtOnce };
+
 class ShellInterpreter : public CommandInterpreter {
  public:
-  explicit ShellInterpreter(Console& console) : console_(console) {}
+  explicit ShellInterpreter(Console& console, AfterCommand after = AfterCommand::WaitForKey)
+      : console_(console), after_(after) {}
+  // The line is CP437; the interpreter gets it as UTF-8.
   int Run(const std::string& line) override;
 
   // The interpreter the settings name.
@@ -19,6 +25,7 @@ class ShellInterpreter : public CommandInterpreter {
 
  private:
   Console& console_;
+  AfterCommand after_;
 };
 
 }  // namespace platform

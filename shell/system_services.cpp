@@ -1,11 +1,198 @@
 #include "shell/system_services.h"
 
-namespace shell {
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <limits>
 
-// Placeholders until the services are built: each returns at once.
-void SetDosDateTime(Program&) {}
-void EnterOwnQth(Program&) {}
-void BigClock(Program&) {}
-void DosShell(Program&) {}
+#include "platform/cp437.h"
+#include "platform/files.h"
+#include "shell/file_error.h"
+#include "shell/input_fields.h"
+#include "shell/screen.h"
+
+namespace shell {
+namespace {
+
+constexpr uint8_t kEnter = 13;
+constexpr uint8_t kBackspace = 8;
+constexpr uint8_t kEsc = 27;
+constexpr uint8_t kDelete = 127;
+
+constexpr std::size_t kCommandLineLength = 127;
+
+struct NumberPrompt {
+  int row;
+  const char* text;
+  int maxLength;
+  double lowest;
+  double highest;
+};
+
+constexpr double kNoLimit = std::numeric_limits<double>::infinity();
+
+// Asks until the whole part of the entry lies in the range.
+int readInRange(Program& p, const NumberPrompt& prompt) {
+  for (;;) {
+    WriteCentered(p, prompt.text, prompt.row);
+    double whole = std::trunc(ReadNumberField(p, prompt.maxLength));
+    if (whole >= prompt.lowest && whole <= prompt.highest) {
+      // Only the year has no upper limit; no clock takes one beyond 9999.
+      return static_cast<int>(std::min(whole, 9999.0));
+    }
+  }
+}
+
+std::string twoDigits(int value) {
+  std::string text = std::to_string(value);
+  if (text.size() < 2) text.insert(text.begin(), '0');
+  return text;
+}
+
+// The console's line input: echo, Backspace, Enter ends and moves to the
+// next line. Keys that cannot be part of a command are ignored.
+std::string readLine(Program& p, std::size_t maxLength) {
+  platform::TextScreen& screen = p.Screen();
+  std::string line;
+  for (;;) {
+    uint8_t key = p.machine.ReadKey();
+    if (key == 0) {
+      p.machine.ReadKey();  // an extended key is dropped whole
+      continue;
+    }
+    if (key == kEnter) {
+      screen.WriteLine();
+      return line;
+    }
+    if (key == kBackspace) {
+      if (line.empty()) continue;
+      line.pop_back();
+      // The line may have wrapped: step back over the row boundary too.
+      int column = screen.WhereX();
+      int row = screen.WhereY();
+      if (column > 1) {
+        --column;
+      } else if (row > 1) {
+        column = platform::kColumns;
+        --row;
+      }
+      screen.GotoXY(column, row);
+      screen.WriteChar(' ');
+      screen.GotoXY(column, row);
+      continue;
+    }
+    if (key < ' ' || key == kDelete || line.size() >= maxLength) continue;
+    line += static_cast<char>(key);
+    screen.WriteChar(key);
+  }
+}
+
+}  // namespace
+
+std::string PackOwnQth(std::string_view locator) {
+  std::string record(kOwnQthRecordSize, '\0');
+  record[0] = static_cast<char>(kOwnQthLength);
+  locator = locator.substr(0, kOwnQthLength);
+  std::copy(locator.begin(), locator.end(), record.begin() + 1);
+  return record;
+}
+
+std::string UnpackOwnQth(std::string_view record) {
+  if (record.empty()) return {};
+  std::size_t length = std::min<std::size_t>(static_cast<uint8_t>(record[0]), kOwnQthLength);
+  return std::string(record.substr(1, length));
+}
+
+void SetDosDateTime(Program& p) {
+  static constexpr NumberPrompt kDate[] = {
+      {6, "Bitte das aktuelle Datum eingeben    1.Tag   (TT)   ", 2, 1, 31},
+      {8, "                                     2.Monat (MM)   ", 2, 1, 12},
+      {10, "                                     3.Jahr  (JJJJ) ", 4, 1989, kNoLimit},
+  };
+  static constexpr NumberPrompt kTime[] = {
+      {13, "Die aktuelle Uhrzeit (UTC) eingeben  1. Std   (HH)  ", 2, 0, 23},
+      {15, "                                     2. Min   (MM)  ", 2, 0, 59},
+      {17, "                                     3. Sek   (SS)  ", 2, 0, 59},
+  };
+  OpenTitledScreen(p, " MS DOS Systemuhrzeit in UTC stellen. ", 2);
+  platform::Clock& clock = p.machine.DosClock();
+
+  int day = readInRange(p, kDate[0]);
+  int month = readInRange(p, kDate[1]);
+  int year = readInRange(p, kDate[2]);
+  // A date that does not exist is refused by the clock and silently kept.
+  clock.SetDate(year, month, day);
+
+  int hour = readInRange(p, kTime[0]);
+  int minute = readInRange(p, kTime[1]);
+  int second = readInRange(p, kTime[2]);
+  clock.SetTime(hour, minute, second, 0);
+}
+
+void EnterOwnQth(Program& p, LocatorRule isValidLocator) {
+  ClearScreen(p);
+  DrawFrame(p);
+  InverseColors(p);
+  std::string text;
+  // Only the first title is inverse: the colours are normal from then on.
+  do {
+    WriteCentered(p, "QTH-Kenner eingeben und auf Diskette speichern", 3);
+    NormalColors(p);
+    WriteCentered(p, "Ihren QTH-Kenner im Weltsystem, 6 stellig eingeben !", 10);
+    text = ReadTextField(p, static_cast<int>(kOwnQthLength));
+  } while (!isValidLocator(text));
+  p.OwnLocator = UpperGerman(text);
+
+  platform::RecordFile file(p.machine.Disk(), kOwnQthFile, kOwnQthRecordSize);
+  if (!CheckIo(p, file.Rewrite())) return;
+  if (!CheckIo(p, file.Write(PackOwnQth(p.OwnLocator)))) return;
+  CheckIo(p, file.Close());
+}
+
+void BigClock(Program& p) {
+  ClearScreen(p);
+  platform::Clock& clock = p.machine.DosClock();
+  uint32_t passes = 0;
+  platform::DosTime shown;
+  uint8_t lastKey = '0';
+  do {
+    ++passes;
+    platform::DosTime now = clock.GetTime();
+    bool firstPass = passes == 1;
+    if (firstPass || now.hour != shown.hour || now.minute != shown.minute ||
+        now.second != shown.second) {
+      shown = now;
+      std::string time =
+          twoDigits(now.hour) + ":" + twoDigits(now.minute) + ":" + twoDigits(now.second);
+      // Shortly after midnight the sum is small: the new day gets drawn.
+      if (firstPass || now.hour + now.minute + now.second < 10) {
+        platform::DosDate today = clock.GetDate();
+        // Two-digit years, as in the date header.
+        std::string date =
+            twoDigits(today.day) + "." + twoDigits(today.month) + "." + twoDigits(today.year % 100);
+        SetDisplayIntensity(p);
+        DrawBigText(p, 9, 2, date, true);
+      }
+      DrawBigText(p, 8, 14, time, true);
+    }
+    // The poll lets the terminal wait a little, so the loop does not spin.
+    if (p.machine.KeyPressed()) lastKey = p.machine.ReadKey();
+    LowVideo(p);
+    WriteCentered(p, " Ende der Uhr mit ESC ", 25);
+    SetDisplayIntensity(p);
+  } while (lastKey != kEsc);
+}
+
+void DosShell(Program& p) {
+  std::string line;
+  do {
+    WriteCentered(p, "DOS Kommando eingeben oder Ende mit Return ", 24);
+    line = readLine(p, kCommandLineLength);
+    if (!line.empty() && p.machine.Interpreter().Run(line) < 0)
+      WriteCentered(p, "      Command.com nicht gefunden !!      ", 24);
+    p.Screen().WriteLine();
+    p.Screen().WriteLine();
+  } while (!line.empty());
+}
 
 }  // namespace shell

@@ -1,6 +1,7 @@
 #include "shell/program/wellwerk.h"
 
 #include "antenna/antenna_menu.h"
+#include "locator/locator_conversions.h"
 #include "locator/qth_menu.h"
 #include "platform/cp437.h"
 #include "shell/mouse.h"
@@ -121,7 +122,7 @@ void MainMenu(Program& p) {
         shell::SetDosDateTime(p);
         return;
       case '8':
-        shell::EnterOwnQth(p);
+        shell::EnterOwnQth(p, locator::IsValidWorldLocator);
         return;
       case '9':
         ShowSplash(p, 1);

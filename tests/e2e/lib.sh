@@ -19,7 +19,7 @@ start() {
   local cols=${1:-80} rows=${2:-25}
   shift 2 || true
   tmux -L "$E2E_SOCKET" -f /dev/null new-session -d -s e2e -x "$cols" -y "$rows" \
-    -c "$E2E_DIR" "TERM=xterm-256color; export TERM; cd '$E2E_DIR' && '$WELLWERK' $*; echo \"EXIT=\$?\"; stty -a | tr -s ' ;' '\n' | grep -E '^-?(echo|icanon)$' | tr '\n' ' '; echo; exec sleep 600"
+    -c "$E2E_DIR" "TERM=xterm-256color; export TERM; cd '$E2E_DIR' && '$WELLWERK' $*; echo \"EXIT=\$?\"; stty -a | tr -s ' ;' '\n' | grep -E '^-?(echo|icanon)$' | sort | tr '\n' ' '; echo; exec sleep 600"
   tmux -L "$E2E_SOCKET" set-option -g remain-on-exit on >/dev/null
 }
 

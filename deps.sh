@@ -1,0 +1,21 @@
+# Debian packages the build needs; sourced by ./run and ./test.
+# install_missing PKG...: installs what is missing (apt-get update once first).
+install_missing() {
+  local missing=()
+  for pkg in "$@"; do
+    dpkg-query -W -f='${Status}' "$pkg" 2>/dev/null | grep -q "install ok installed" || missing+=("$pkg")
+  done
+  ((${#missing[@]})) || return 0
+  if [ "$(id -u)" -ne 0 ]; then
+    echo "Missing packages. Please run:"
+    echo "  sudo apt-get update && sudo apt-get install -y ${missing[*]}"
+    exit 1
+  fi
+  echo "Installing: ${missing[*]}"
+  export DEBIAN_FRONTEND=noninteractive
+  apt-get update -qq || return 1
+  apt-get install -y -qq "${missing[@]}" || return 1
+}
+
+BUILD_PACKAGES=(g++ cmake ninja-build pkg-config libncurses-dev libasound2-dev)
+TEST_PACKAGES=(libgtest-dev libgmock-dev tmux procps)
