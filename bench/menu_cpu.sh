@@ -12,7 +12,7 @@ for _ in $(seq 100); do
   tmux -L "$sock" capture-pane -p | grep -q "Bitte Ihre Wahl" && break
   sleep 0.1
 done
-pid=$(pgrep -f -n "^$bin")
+pid=$(pgrep -P "$(tmux -L "$sock" display-message -p '#{pane_pid}')" -f "$bin" || tmux -L "$sock" display-message -p '#{pane_pid}')
 percent=$(cpu_percent "$pid" 10)
 echo "main menu: ${percent}% of one core over 10 s"
 awk -v p="$percent" 'BEGIN { exit !(p < 1.0) }'

@@ -1,8 +1,84 @@
 #include "locator/qth_menu.h"
 
-namespace locator {
+#include "locator/qth_screens.h"
+#include "platform/cp437.h"
+#include "shell/mouse.h"
+#include "shell/screen.h"
 
-// Placeholder until the QTH screens are built.
-void QthMenu(shell::Program&) {}
+namespace locator {
+namespace {
+
+using shell::Program;
+
+constexpr int kHighestItem = 5;
+constexpr int kQthMenuKind = 4;
+constexpr int kMarkColumn = 70;
+constexpr int kFirstItemRow = 7;
+constexpr int kLastItemRow = 17;
+
+void drawQthMenu(Program& p) {
+  shell::OpenTitledScreen(p, "* Wellwerk QTH-Kennerberechnung *", 2);
+  static const char* const kItems[] = {
+      "QTH Kenner aus geografischen Koordinaten ermitteln.........(1)",
+      "Geografische Koordinaten aus QTH Kenner errechnen..........(2)",
+      "Entfernung, Richtung und Gegenrichtung aus QTH Kennern.....(3)",
+      "Entfernung,Richtung,Gegenrichtung aus geogr Koordinaten....(4)",
+      "Kontest abrechnen..........................................(5)",
+      "Ins Hauptmenü..............................................(0)",
+  };
+  int row = kFirstItemRow;
+  for (const char* item : kItems) {
+    shell::WriteCentered(p, platform::Cp(item), row);
+    row += 2;
+  }
+  shell::WriteCentered(p, "Bitte wählen Sie ? "_cp, 22);
+}
+
+void runContest(Program& p, QthState& s) {
+  EnterOwnLocator(p, s);
+  do {
+    EnterDxLocator(p, s);
+    s.answer = static_cast<int16_t>(ContestStep(p, s));
+  } while (s.answer != 1);
+}
+
+}  // namespace
+
+void QthMenu(Program& p) {
+  QthState s;
+  s.choice = 1;
+  while (s.choice != 0) {
+    s.contestSum = 0;
+    s.entryCount = 0;
+    s.answer = 0;
+    drawQthMenu(p);
+    s.choice = static_cast<int16_t>(shell::ReadMenuChoice(
+        p, kHighestItem, kQthMenuKind, kMarkColumn, kFirstItemRow, kLastItemRow));
+    switch (s.choice) {
+      case 1:
+        EnterCoordinates(p, s);
+        ShowLocatorFromCoordinates(p, s);
+        break;
+      case 2:
+        EnterOwnLocator(p, s);
+        ShowCoordinatesFromLocator(p, s);
+        break;
+      case 3:
+        EnterOwnLocator(p, s);
+        EnterDxLocator(p, s);
+        ShowLocatorDistance(p, s);
+        break;
+      case 4:
+        EnterCoordinates(p, s);
+        ShowCoordinateDistance(p, s);
+        break;
+      case 5:
+        runContest(p, s);
+        break;
+      default:  // 0 ends the loop; a mouse switched off draws the menu again
+        break;
+    }
+  }
+}
 
 }  // namespace locator

@@ -43,8 +43,7 @@ std::string enterLocator(Program& p, std::string_view title, std::string_view pr
 
 // Asks again on the same row until the whole part lies in 0..highest;
 // a fraction is kept.
-long double readBounded(Program& p, std::string_view prompt, int row, int maxLength,
-                        int highest) {
+long double readBounded(Program& p, std::string_view prompt, int row, int maxLength, int highest) {
   for (;;) {
     shell::WriteCentered(p, prompt, row);
     const double value = shell::ReadNumberField(p, maxLength);
@@ -146,10 +145,9 @@ void ShowLocatorFromCoordinates(Program& p, QthState& s) {
             fixed(s.lon, 8));
   writeLine(p, kColumn, 10, "Geografische Länge (Grad,min,sek)................: "_cp,
             FormatDms(s.lon, kLongitudeKind));
-  writeLine(p, kColumn, 12, "Geografische Breite(dezimal).....................: ",
-            fixed(s.lat, 8));
-  writeLine(p, kColumn, 14, "Geografische Breite (Grad,min,sek)...............: ",
-            FormatDms(s.lat, kLatitudeKind));
+  writeLine(p, kColumn, 12, "Geografische Breite(dezimal).....................: ", fixed(s.lat, 8));
+  writeLine(p, kColumn, 14,
+            "Geografische Breite (Grad,min,sek)...............: ", FormatDms(s.lat, kLatitudeKind));
   writeLine(p, kColumn, 16, "Errechneter QTH-Kenner im Weltsystem.............: ", s.ownLocator);
   writeLine(p, kColumn, 18, "QTH-Kenner im alten System mit Gebietskenner.....: ", s.oldLocator);
   BackToQthMenu(p);
@@ -163,12 +161,12 @@ void ShowCoordinatesFromLocator(Program& p, QthState& s) {
   writeLine(p, kColumn, 7, "Eigener QTH-Kenner...............................: ", s.ownLocator);
   writeLine(p, kColumn, 9, "Geografische Länge (Grad,min,sek)................: "_cp,
             FormatDms(s.lon, kLongitudeKind));
-  writeLine(p, kColumn, 11, "Geografische Breite (Grad,min,sek)...............: ",
-            FormatDms(s.lat, kLatitudeKind));
+  writeLine(p, kColumn, 11,
+            "Geografische Breite (Grad,min,sek)...............: ", FormatDms(s.lat, kLatitudeKind));
   writeLine(p, kColumn, 13, "Geografische Länge dezimal.......................:  "_cp,
             fixed(s.lon, 8));
-  writeLine(p, kColumn, 15, "Geografische Breite dezimal......................:  ",
-            fixed(s.lat, 9));
+  writeLine(p, kColumn, 15,
+            "Geografische Breite dezimal......................:  ", fixed(s.lat, 9));
   shell::WriteCentered(p, "Genauigkeit der Berechnung : Länge +/- 2.5 min, Breite +/- 0.8 min"_cp,
                        22);
   BackToQthMenu(p);
@@ -187,18 +185,17 @@ void ShowLocatorDistance(Program& p, QthState& s) {
             FormatDms(ownLon, kLongitudeKind));
   writeLine(p, kColumn, 10, "Geografische Breite des eigenen QTH (Grd,min,sek)...: ",
             FormatDms(ownLat, kLatitudeKind));
-  writeLine(p, kColumn, 11, "QTH Kenner der Gegenstation.........................: ",
-            s.dxLocator);
+  writeLine(p, kColumn, 11, "QTH Kenner der Gegenstation.........................: ", s.dxLocator);
   writeLine(p, kColumn, 12, "Geografische Länge der Gegenstation.................: "_cp,
             FormatDms(dxLon, kLongitudeKind));
   writeLine(p, kColumn, 13, "Geografische Breite der Gegenstation................: ",
             FormatDms(dxLat, kLatitudeKind));
-  writeLine(p, kColumn, 14, "Entfernung in km zur Gegenstation...................: ",
-            fixed(s.distance, 2));
-  writeLine(p, kColumn, 15, "Richtung zur Gegenstation in Grad...................: ",
-            fixed(s.bearing, 2));
-  writeLine(p, kColumn, 16, "Gegenrichtung zur eigenen Station in Grad...........: ",
-            fixed(s.reverseBearing, 2));
+  writeLine(p, kColumn, 14,
+            "Entfernung in km zur Gegenstation...................: ", fixed(s.distance, 2));
+  writeLine(p, kColumn, 15,
+            "Richtung zur Gegenstation in Grad...................: ", fixed(s.bearing, 2));
+  writeLine(p, kColumn, 16,
+            "Gegenrichtung zur eigenen Station in Grad...........: ", fixed(s.reverseBearing, 2));
   BackToQthMenu(p);
   shell::ClearScreen(p);
 }
@@ -206,8 +203,7 @@ void ShowLocatorDistance(Program& p, QthState& s) {
 void ShowCoordinateDistance(Program& p, QthState& s) {
   long double ownLon = 0, ownLat = 0, dxLon = 0, dxLat = 0;  // as shown
   if (s.entryCount == 1) {
-    s.ownLocator =
-        CoordinatesToLocator(s.lonDeg, s.lonMin, s.lonSec, s.latDeg, s.latMin, s.latSec);
+    s.ownLocator = CoordinatesToLocator(s.lonDeg, s.lonMin, s.lonSec, s.latDeg, s.latMin, s.latSec);
     ownLon = s.lon;
     ownLat = s.lat;
     s.ownLon = s.ownLonCopy = s.lon;
@@ -229,18 +225,18 @@ void ShowCoordinateDistance(Program& p, QthState& s) {
             FormatDms(ownLon, kLongitudeKind));
   writeLine(p, kColumn, 9, "Geografische Breite eigenes QTH (Grad,min,sek)............: ",
             FormatDms(ownLat, kLatitudeKind));
-  writeLine(p, kColumn, 10, "Eigener QTH-Kenner im Weltsystem..........................: ",
-            s.ownLocator);
+  writeLine(p, kColumn, 10,
+            "Eigener QTH-Kenner im Weltsystem..........................: ", s.ownLocator);
   writeLine(p, kColumn, 11, "Geografische Länge des DX-QTH (Grad,min,sek)..............: "_cp,
             FormatDms(dxLon, kLongitudeKind));
   writeLine(p, kColumn, 12, "Geografische Breite des DX-QTH (Grad,min,sek).............: ",
             FormatDms(dxLat, kLatitudeKind));
-  writeLine(p, kColumn, 13, "QTH-Kenner des DX-QTH.....................................: ",
-            s.dxLocator);
-  writeLine(p, kColumn, 14, "Entfernung zum DX-QTH in km...............................: ",
-            fixed(s.distance, 2));
-  writeLine(p, kColumn, 15, "Richtung zum DX-QTH in Grad...............................: ",
-            fixed(s.bearing, 2));
+  writeLine(p, kColumn, 13,
+            "QTH-Kenner des DX-QTH.....................................: ", s.dxLocator);
+  writeLine(p, kColumn, 14,
+            "Entfernung zum DX-QTH in km...............................: ", fixed(s.distance, 2));
+  writeLine(p, kColumn, 15,
+            "Richtung zum DX-QTH in Grad...............................: ", fixed(s.bearing, 2));
   writeLine(p, kColumn, 16, "Gegenrichtung vom DX-QTH zum eigenen QTH in Grad..........: ",
             fixed(s.reverseBearing, 2));
   BackToQthMenu(p);

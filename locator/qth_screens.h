@@ -30,9 +30,9 @@ struct QthState {
   long double ownLon = 0, ownLat = 0, dxLon = 0, dxLat = 0;
   long double ownLonCopy = 0, ownLatCopy = 0, dxLonCopy = 0, dxLatCopy = 0;
 
-  long double angle = 0;  // central angle, degrees
+  long double angle = 0;                                      // central angle, degrees
   long double distance = 0, bearing = 0, reverseBearing = 0;  // km, degrees, degrees
-  long double contestSum = 0;                                   // km
+  long double contestSum = 0;                                 // km
 };
 
 // Locator entry, repeated until the text is a valid world locator; sets the

@@ -15,6 +15,17 @@ struct MouseReport {
   int row = 1;
 };
 
+// The text pointer: the cell under it is shown as (word AND screenMask) XOR
+// cursorMask, word being its attribute (high byte) and character.
+struct MousePointer {
+  bool visible = false;
+  int column = 1;
+  int row = 1;
+  uint16_t screenMask = 0xFFFF;
+  uint16_t cursorMask = 0x7700;
+  bool operator==(const MousePointer&) const = default;
+};
+
 class Console {
  public:
   virtual ~Console() = default;
@@ -30,6 +41,16 @@ class Console {
   // Mouse events of the terminal, for the mouse driver.
   virtual bool HasMouse() { return false; }
   virtual MouseReport Mouse() { return {}; }
+  // The driver was reset: buttons held now count once they were released.
+  virtual void ResetMouse() {}
+  // Waits at most waitMs for the mouse; false when the console cannot, and
+  // the time should pass on the clock instead. Keys that come stay queued.
+  virtual bool WaitForMouse(int waitMs) {
+    (void)waitMs;
+    return false;
+  }
+  // The pointer is drawn over the screen on output, never into it.
+  virtual void SetPointer(const MousePointer& pointer) { (void)pointer; }
 
   // Hands the terminal to another program and takes it back.
   virtual void Suspend() {}

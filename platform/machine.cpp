@@ -24,6 +24,11 @@ bool Machine::KeyPressed() {
   return console_.KeyAvailable(kKeyPollMilliseconds);
 }
 
+void Machine::WaitForMouse() {
+  Present();
+  if (!console_.WaitForMouse(kMousePollMilliseconds)) clock_.Sleep(kMousePollMilliseconds);
+}
+
 void Machine::Delay(int milliseconds) {
   Present();
   if (milliseconds > 0) clock_.Sleep(milliseconds);

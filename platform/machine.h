@@ -9,6 +9,7 @@
 #include "platform/command_interpreter.h"
 #include "platform/console.h"
 #include "platform/files.h"
+#include "platform/mouse_driver.h"
 #include "platform/printer.h"
 #include "platform/speaker.h"
 #include "platform/text_screen.h"
@@ -17,6 +18,8 @@ namespace platform {
 
 // How long a key poll lets the terminal wait, so polling loops sleep.
 inline constexpr int kKeyPollMilliseconds = 10;
+// The same for a mouse poll.
+inline constexpr int kMousePollMilliseconds = 10;
 
 class Machine {
  public:
@@ -32,11 +35,15 @@ class Machine {
   Printer& LinePrinter() { return printer_; }
   CommandInterpreter& Interpreter() { return interpreter_; }
   Files& Disk() { return files_; }
+  MouseDriver& Mouse() { return mouse_; }
 
   // Waiting: each of these shows the screen first.
   uint8_t ReadKey();
   bool KeyPressed();  // waits a few milliseconds when no key is there
   void Delay(int milliseconds);
+  // Lets the terminal wait a few milliseconds for the mouse, so that loops
+  // polling the mouse driver sleep; keys that come stay queued.
+  void WaitForMouse();
 
   // Sends the screen to the terminal now.
   void Present();
@@ -49,6 +56,7 @@ class Machine {
   Printer& printer_;
   CommandInterpreter& interpreter_;
   Files files_;
+  MouseDriver mouse_{console_};
 };
 
 }  // namespace platform

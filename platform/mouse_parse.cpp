@@ -1,5 +1,7 @@
 #include "platform/mouse_parse.h"
 
+#include <algorithm>
+
 namespace platform {
 namespace {
 
@@ -48,10 +50,8 @@ SgrResult ParseSgrMouse(std::string_view text) {
       MouseEvent& e = result.event;
       e.column = numbers[1];
       e.row = numbers[2];
-      if (code & 64) {
-        e.kind = MouseEvent::Move;  // a wheel turn moves nothing but the report
-      } else if (code & 32) {
-        e.kind = MouseEvent::Move;
+      if (code & (32 | 64)) {
+        e.kind = MouseEvent::Move;  // motion, or a wheel turn: only the position counts
       } else if (c == 'm' || (code & 3) == 3) {
         e.kind = MouseEvent::Release;
         e.button = buttonBit(code);

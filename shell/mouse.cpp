@@ -1,19 +1,160 @@
 #include "shell/mouse.h"
 
+#include "platform/mouse_driver.h"
 #include "shell/input_fields.h"
 #include "shell/screen.h"
 
 namespace shell {
+namespace {
 
-// Until the terminal's mouse is wired up there is no driver: keyboard mode.
-void DetectMouse(Program& p) { p.MouseEnabled = false; }
+constexpr uint8_t kCtrlA = 1;
+constexpr uint8_t kCtrlX = 24;
+constexpr uint8_t kEsc = 27;
+constexpr int kMainMenuKind = 6;
+constexpr int kProgramEndItem = 40;
+constexpr int kSatelliteEndItem = 24;
+// The pointer: '?' in black on the inverted background.
+constexpr uint16_t kPointerScreenMask = 0xF000;
+constexpr uint16_t kPointerCursorMask = 0xF000;
+constexpr uint8_t kPointerCharacter = '?';
 
-int MouseMenuPick(Program& p, int /*highest*/, int /*kind*/) {
-  DetectMouse(p);
-  return kMouseOff;
+platform::MouseDriver& driver(Program& p) { return p.machine.Mouse(); }
+
+struct Window {
+  int firstColumn, lastColumn, firstRow, lastRow;
+};
+
+Window windowFor(int kind) {
+  switch (kind) {
+    case 4:
+      return {10, 70, 7, 17};
+    case 7:
+    case 8:
+      return {15, 64, 5, 20};
+    case 6:
+      return {16, 64, 7, 19};
+    case 11:
+      return {16, 64, 6, 18};
+    default:
+      return {16, 64, 7, 17};
+  }
 }
 
-void PollMouseKey(Program& /*p*/, uint8_t& /*key*/) {}
+// Items on every second row from firstRow, numbered from 1, up to lastRow.
+int everySecondRow(int row, int firstRow, int lastRow) {
+  if (row < firstRow || row > lastRow || (row - firstRow) % 2 != 0) return kNoItem;
+  return (row - firstRow) / 2 + 1;
+}
+
+// The tracking grid: five column bands on each of rows 17 to 21.
+struct Band {
+  int first, last;
+};
+constexpr Band kGridBands[] = {{3, 12}, {16, 29}, {31, 48}, {50, 64}, {66, 78}};
+constexpr char kGridKeys[5][6] = {"abcde", "fghij", "klmno", "pqrst", "uvwyz"};
+// Row 23, the command line of the tracking screen.
+constexpr Band kCommandBands[] = {{3, 13}, {16, 28}, {31, 48}, {50, 63}, {66, 78}};
+constexpr uint8_t kCommandKeys[] = {kCtrlA, kCtrlX, 'x', '1', kEsc};
+
+}  // namespace
+
+void DetectMouse(Program& p) {
+  p.MouseEnabled = false;
+  if (driver(p).Reset() == platform::kMouseInstalled) {
+    p.MouseEnabled = true;
+  } else {
+    WriteAt(p, 6, 8, "Maus nicht installiert !!!!");
+    p.machine.Delay(3000);
+  }
+  SetMouseTextPointer(p, kPointerCharacter);
+  ShowMousePointer(p);
+  HideMousePointer(p);
+}
+
+void ShowMousePointer(Program& p) { driver(p).ShowPointer(); }
+
+void HideMousePointer(Program& p) { driver(p).HidePointer(); }
+
+void SetMouseTextPointer(Program& p, uint8_t ch) {
+  SetDisplayIntensity(p);
+  driver(p).SetTextPointer(0, kPointerScreenMask, kPointerCursorMask + ch);
+  LowVideo(p);
+}
+
+void SetMouseWindow(Program& p, int firstColumn, int lastColumn, int firstRow, int lastRow) {
+  using platform::PixelFromCell;
+  driver(p).SetHorizontalLimits(PixelFromCell(firstColumn), PixelFromCell(lastColumn));
+  driver(p).SetVerticalLimits(PixelFromCell(firstRow), PixelFromCell(lastRow));
+}
+
+void ReadMouseCell(Program& p, int& column, int& row, int& buttons) {
+  platform::MouseState state = driver(p).ReadState();
+  buttons = state.buttons;
+  column = platform::CellFromPixel(state.x);
+  row = platform::CellFromPixel(state.y);
+}
+
+int MenuItemAt(int kind, int column, int row) {
+  switch (kind) {
+    case 1:
+      if (row >= 8 && row <= 15) return row - 7;
+      return row == 16 ? 0 : kNoItem;
+    case 2:
+      if (row >= 8 && row <= 16) return row - 7;
+      return row == 17 ? 0 : kNoItem;
+    case 4:
+    case 5:
+      if (row == 17) return 0;
+      return everySecondRow(row, 7, 15);
+    case kMainMenuKind:
+      if (row >= 7 && row <= 15) return row - 6;
+      if (row == 16) return 0;
+      if (row == 17) return kProgramEndItem;
+      if (row == 19 && column >= 35 && column <= 45) return kMouseOff;
+      return kNoItem;
+    case 7:
+      if (row >= 6 && row <= 18) return row - 5;
+      return row == 19 ? kSatelliteEndItem : kNoItem;
+    case 8:
+      if (row >= 5 && row <= 19) return row - 4;
+      return row == 20 ? kSatelliteEndItem : kNoItem;
+    case 9:
+      if (row == 16) return 0;
+      return everySecondRow(row, 8, 14);
+    case 11:
+      if (row == 18) return 0;
+      return everySecondRow(row, 6, 16);
+    default:
+      return kNoItem;
+  }
+}
+
+int MouseMenuPick(Program& p, int highest, int kind) {
+  DetectMouse(p);  // the driver is reset on every pick
+  // Without a driver there is nothing to wait for: back to the keyboard.
+  if (!p.MouseEnabled) return kMouseOff;
+  ShowMousePointer(p);
+  Window w = windowFor(kind);
+  SetMouseWindow(p, w.firstColumn, w.lastColumn, w.firstRow, w.lastRow);
+  int choice = kNoItem;
+  for (;;) {
+    // Hiding only when shown keeps the screen unchanged while the pick waits.
+    if (p.Screen().Cursor() != platform::CursorShape::Hidden) HideCursor(p);
+    int column = 0;
+    int row = 0;
+    int buttons = 0;
+    ReadMouseCell(p, column, row, buttons);
+    choice = MenuItemAt(kind, column, row);
+    if (buttons == platform::kLeftButton &&
+        ((choice >= 0 && choice <= highest) || choice == kMouseOff))
+      break;
+    p.machine.WaitForMouse();
+  }
+  if (choice == kMouseOff) p.MouseEnabled = false;
+  HideMousePointer(p);
+  RestoreCursor(p);
+  return choice;
+}
 
 void MarkMenuRows(Program& p, int column, int firstRow, int lastRow) {
   for (int row = firstRow; row <= lastRow; ++row) {
@@ -30,11 +171,54 @@ void ShowMouseHint(Program& p) {
   LowVideo(p);
 }
 
+uint8_t TrackingGridKey(int column, int row, uint8_t key) {
+  auto keyIn = [column](const auto& bands, auto keyOf) -> uint8_t {
+    for (std::size_t i = 0; i < std::size(bands); ++i)
+      if (column >= bands[i].first && column <= bands[i].last) return keyOf(i);
+    return 0;
+  };
+  if (row >= 17 && row <= 21)
+    return keyIn(kGridBands, [row](std::size_t i) {
+      return static_cast<uint8_t>(kGridKeys[row - 17][i]);
+    });
+  if (row == 23) return keyIn(kCommandBands, [](std::size_t i) { return kCommandKeys[i]; });
+  if (row == 24) return column >= 31 && column <= 48 ? kCtrlX : 0;
+  return key;
+}
+
+void PollMouseKey(Program& p, uint8_t& key) {
+  int buttons = 0;
+  ++p.MousePollCounter;
+  if (p.MousePollCounter > 60000) p.MousePollCounter = 2;
+  // The first poll after a reset of the counter sets the driver up again.
+  if (p.MousePollCounter < 2) {
+    DetectMouse(p);
+    SetMouseWindow(p, 3, 78, 17, 23);
+    ShowMousePointer(p);
+  }
+  int column = 0;
+  int row = 0;
+  ReadMouseCell(p, column, row, buttons);
+  if (buttons > platform::kLeftButton) {
+    key = kEsc;
+    HideMousePointer(p);
+    p.MousePollCounter = 0;
+  }
+  if (buttons == platform::kLeftButton) key = TrackingGridKey(column, row, key);
+  if (key == kEsc || key == '1') {
+    p.MousePollCounter = 0;
+    HideMousePointer(p);
+  }
+}
+
 int ReadMenuChoice(Program& p, int highest, int kind, int markColumn, int firstRow, int lastRow) {
   if (!p.MouseEnabled) return ReadMenuDigit(p, highest);
   MarkMenuRows(p, markColumn, firstRow, lastRow);
   ShowMouseHint(p);
-  return MouseMenuPick(p, highest, kind);
+  int choice = MouseMenuPick(p, highest, kind);
+  // No driver after all: this menu takes its key from the keyboard.
+  if (choice == kMouseOff && kind != kMainMenuKind) return ReadMenuDigit(p, highest);
+  return choice;
 }
 
 }  // namespace shell

@@ -10,16 +10,35 @@ namespace shell {
 
 // Value of the "Maus aus" click of the main menu.
 inline constexpr int kMouseOff = 100;
+// No item at a place of a menu.
+inline constexpr int kNoItem = 99;
 
 // Sets MouseEnabled from the driver; without one shows a message for 3 s.
 void DetectMouse(Program& p);
 
+void ShowMousePointer(Program& p);
+void HideMousePointer(Program& p);
+// The software text pointer: the character ch in black on the inverted background.
+void SetMouseTextPointer(Program& p, uint8_t ch);
+// Keeps the pointer within these cells.
+void SetMouseWindow(Program& p, int firstColumn, int lastColumn, int firstRow, int lastRow);
+// The pointer's cell and the button state word (bit 0 left, bit 1 right).
+void ReadMouseCell(Program& p, int& column, int& row, int& buttons);
+
+// The item of a menu of the given kind at a cell: 0..40, kMouseOff, or kNoItem.
+int MenuItemAt(int kind, int column, int row);
+
 // Waits for a left click on an item row of a menu of the given kind and
-// returns its value (0..highest, or kMouseOff).
+// returns its value (0..highest, or kMouseOff). Without a driver it returns
+// kMouseOff at once, after DetectMouse's message, with MouseEnabled false.
 int MouseMenuPick(Program& p, int highest, int kind);
 
 void MarkMenuRows(Program& p, int column, int firstRow, int lastRow);
 void ShowMouseHint(Program& p);
+
+// The key a left click gives on the tracking screen's grid; the key as it
+// was for a click on no row of the grid.
+uint8_t TrackingGridKey(int column, int row, uint8_t key);
 
 // One poll of the click grid of the tracking screen.
 void PollMouseKey(Program& p, uint8_t& key);

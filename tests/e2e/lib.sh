@@ -3,12 +3,15 @@
 set -u
 WELLWERK=${1:?usage: $0 path/to/wellwerk}
 WELLWERK=$(readlink -f "$WELLWERK")
-E2E_SOCKET="wellwerk-e2e-$$-$RANDOM"
+E2E_BASE="wellwerk-e2e-$$-$RANDOM"
+E2E_STARTS=0
+E2E_SOCKET="$E2E_BASE-0"
 E2E_DIR=$(mktemp -d /tmp/wellwerk-e2e-XXXXXX)
 E2E_FAILED=0
 
 e2e_cleanup() {
-  tmux -L "$E2E_SOCKET" kill-server 2>/dev/null
+  local n
+  for ((n = 0; n <= E2E_STARTS; n++)); do tmux -L "$E2E_BASE-$n" kill-server 2>/dev/null; done
   rm -rf "$E2E_DIR"
 }
 trap e2e_cleanup EXIT
@@ -18,6 +21,10 @@ trap e2e_cleanup EXIT
 start() {
   local cols=${1:-80} rows=${2:-25}
   shift 2 || true
+  # Each start gets a tmux server of its own.
+  tmux -L "$E2E_SOCKET" kill-server 2>/dev/null
+  E2E_STARTS=$((E2E_STARTS + 1))
+  E2E_SOCKET="$E2E_BASE-$E2E_STARTS"
   tmux -L "$E2E_SOCKET" -f /dev/null new-session -d -s e2e -x "$cols" -y "$rows" \
     -c "$E2E_DIR" "TERM=xterm-256color; export TERM; cd '$E2E_DIR' && '$WELLWERK' $*; echo \"EXIT=\$?\"; stty -a | tr -s ' ;' '\n' | grep -E '^-?(echo|icanon)$' | sort | tr '\n' ' '; echo; exec sleep 600"
   tmux -L "$E2E_SOCKET" set-option -g remain-on-exit on >/dev/null
@@ -69,7 +76,12 @@ row_is() {
   }
 }
 
-pid_of_wellwerk() { pgrep -f -n "^$WELLWERK" ; }
+# The pid of this test's wellwerk (tests run in parallel: never pgrep by name).
+pid_of_wellwerk() {
+  local shell_pid
+  shell_pid=$(tmux -L "$E2E_SOCKET" display-message -p -t e2e '#{pane_pid}')
+  pgrep -P "$shell_pid" -f "$WELLWERK"
+}
 
 finish() {
   if ((E2E_FAILED)); then

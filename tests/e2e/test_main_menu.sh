@@ -47,7 +47,6 @@ check "program ends with exit code 0" wait_for "EXIT=0" 5
 check "terminal is usable again" wait_for "echo icanon" 5
 check "the screen is left yellow on black" bash -c 'screen_line=$(tmux -L "$1" capture-pane -p -e -t e2e | head -1); [[ "$screen_line" == *"[93m"* || "$screen_line" == *"[33;1m"* || "$screen_line" == *"[1;33m"* ]]' _ "$E2E_SOCKET"
 check "color.dat holds 00 0F 03" [ "$(od -An -tx1 "$E2E_DIR/color.dat" | tr -d ' \n')" = "000f03" ]
-tmux -L "$E2E_SOCKET" kill-server
 
 # --- a terminal smaller than 80x25 ---
 rm -f "$E2E_DIR/color.dat"
@@ -57,12 +56,11 @@ check "too small: no menu yet" bash -c '! grep -q "Bitte Ihre Wahl" <<<"$1"' _ "
 tmux -L "$E2E_SOCKET" resize-window -t e2e -x 80 -y 25
 check "after resizing the menu appears" wait_for "Bitte Ihre Wahl ?" 10
 check "after resizing the frame is whole" row_is 24 "╚════════════════════════════ WELLWERK-PROGRAMM QQ0QQ ═════════════════════════╝"
-tmux -L "$E2E_SOCKET" kill-server
 
 # --- SIGTERM leaves the terminal usable ---
 start 80 25 X
 wait_for "Bitte Ihre Wahl ?" 10
-pkill -TERM -f -n "^$WELLWERK" || true
+kill -TERM "$(pid_of_wellwerk)"
 check "SIGTERM ends the program" wait_for "EXIT=143" 5
 check "SIGTERM: echo and canonical mode restored" wait_for "echo icanon" 5
 
