@@ -24,6 +24,7 @@ void openInputScreen(Program& p, std::string_view title) {
   shell::LowVideo(p);
 }
 
+// Result lines stand out in the display intensity.
 void openResultScreen(Program& p, std::string_view title) {
   shell::OpenTitledScreen(p, title, 2);
   shell::SetDisplayIntensity(p);

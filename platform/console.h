@@ -8,9 +8,14 @@
 
 namespace platform {
 
+// Bits of the button state word.
+inline constexpr int kLeftButton = 1;
+inline constexpr int kRightButton = 2;
+inline constexpr int kMiddleButton = 4;
+
 // What the terminal last reported of its mouse, in text cells.
 struct MouseReport {
-  int buttons = 0;  // bit 0 left, bit 1 right
+  int buttons = 0;  // kLeftButton, kRightButton, kMiddleButton
   int column = 1;
   int row = 1;
 };

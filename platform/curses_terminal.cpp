@@ -8,15 +8,24 @@
 #include <csignal>
 #include <cstdio>
 #include <cstring>
+#include <string>
+#include <vector>
 
 #include "platform/cp437.h"
 #include "platform/key_translation.h"
+#include "platform/mouse_driver.h"
 
 namespace platform {
 namespace {
 
 // Asks the terminal for 80 columns and 25 rows (xterm window operation).
 constexpr char kResizeRequest[] = "\033[8;25;80t";
+// Mouse reports for every motion (so the pointer follows), in SGR form,
+// which curses decodes or takeEscape does; curses switches on the clicks.
+constexpr char kMouseOn[] = "\033[?1003h\033[?1006h";
+constexpr char kMouseOff[] = "\033[?1003l\033[?1006l";
+// The rest of a mouse report comes at once; this only bridges a split read.
+constexpr int kReportGapMs = 5;
 constexpr char kTooSmall[] = "Bitte das Terminal auf mindestens 80 x 25 Zeichen vergr\xC3\xB6\xC3\x9F" "ern";
 
 // PC colour n is curses colour kPcToCurses[n & 7] (PC 1 is blue, 4 red).
@@ -25,9 +34,12 @@ constexpr short kPcToCurses[8] = {COLOR_BLACK, COLOR_BLUE,    COLOR_GREEN,  COLO
 
 volatile std::sig_atomic_t gCursesActive = 0;
 
+void writeTerminal(const char* s);
+
 void restoreAndDie(int sig) {
   if (gCursesActive) {
     endwin();
+    writeTerminal(kMouseOff);
     gCursesActive = 0;
   }
   std::signal(sig, SIG_DFL);
@@ -88,6 +100,11 @@ CursesTerminal::CursesTerminal() {
   meta(stdscr, TRUE);
   intrflush(stdscr, FALSE);
   leaveok(stdscr, FALSE);
+  mouse_ = mousemask(ALL_MOUSE_EVENTS | REPORT_MOUSE_POSITION, nullptr) != 0;
+  if (mouse_) {
+    mouseinterval(0);  // presses and releases as they come, no click detection
+    writeTerminal(kMouseOn);
+  }
   if (has_colors()) {
     start_color();
     colors16_ = COLORS >= 16 && COLOR_PAIRS >= 129;
@@ -113,6 +130,7 @@ CursesTerminal::CursesTerminal() {
 
 CursesTerminal::~CursesTerminal() {
   if (!suspended_) endwin();
+  if (mouse_) writeTerminal(kMouseOff);
   gCursesActive = 0;
   if (finished_) {
     // Leave the shell in the program's last colours on a cleared screen.
@@ -169,6 +187,17 @@ void CursesTerminal::draw(const TextScreen& screen) {
       curs_set(2);
       break;
   }
+  if (pointer_.visible && pointer_.column >= 1 && pointer_.column <= kColumns &&
+      pointer_.row >= 1 && pointer_.row <= kRows) {
+    Cell cell = PointerCell(screen.GetCell(pointer_.column, pointer_.row), pointer_);
+    bool bold = false;
+    short pair = pairFor(cell.attr, bold);
+    wchar_t text[2] = {static_cast<wchar_t>(Cp437ToUnicode(cell.ch)), 0};
+    cchar_t cc;
+    setcchar(&cc, text, bold ? A_BOLD : A_NORMAL, pair, nullptr);
+    mvadd_wch(pointer_.row - 1, pointer_.column - 1, &cc);
+  }
+  pointerMoved_ = false;
   move(screen.WhereY() - 1, screen.WhereX() - 1);
   wnoutrefresh(stdscr);
   doupdate();
@@ -187,14 +216,23 @@ void CursesTerminal::waitUntilBigEnough() {
   }
   clear();
   shownVersion_ = 0;
+  shownValid_ = false;
 }
 
 void CursesTerminal::Present(const TextScreen& screen) {
   if (suspended_) return;
   if (tooSmall()) waitUntilBigEnough();
-  if (shown_ == &screen && shownVersion_ == screen.Version()) return;
+  if (shown_ == &screen && shownVersion_ == screen.Version() && !pointerMoved_) return;
   shown_ = &screen;
   shownVersion_ = screen.Version();
+  if (shownValid_ && shownCells_ == screen.Cells() && shownColumn_ == screen.WhereX() &&
+      shownRow_ == screen.WhereY() && shownShape_ == screen.Cursor() && !pointerMoved_)
+    return;
+  shownCells_ = screen.Cells();
+  shownColumn_ = screen.WhereX();
+  shownRow_ = screen.WhereY();
+  shownShape_ = screen.Cursor();
+  shownValid_ = true;
   draw(screen);
 }
 
@@ -203,10 +241,23 @@ void CursesTerminal::poll(int waitMs) {
   wint_t ch = 0;
   int kind = get_wch(&ch);
   if (kind == ERR) return;
+  if (kind != KEY_CODE_YES && ch == 27 && mouse_) {
+    takeEscape();
+    return;
+  }
+  take(kind, ch);
+}
+
+void CursesTerminal::take(int kind, wint_t ch) {
   if (kind == KEY_CODE_YES) {
+    if (ch == KEY_MOUSE) {
+      takeCursesMouse();
+      return;
+    }
     if (ch == KEY_RESIZE) {
       if (tooSmall()) waitUntilBigEnough();
       clearok(stdscr, TRUE);
+      shownValid_ = false;
       if (shown_) {
         shownVersion_ = 0;
         Present(*shown_);
@@ -218,6 +269,81 @@ void CursesTerminal::poll(int waitMs) {
     return;
   }
   for (uint8_t code : TranslateCharacter(static_cast<char32_t>(ch))) keys_.push_back(code);
+}
+
+void CursesTerminal::takeEscape() {
+  std::string text = "\033";
+  struct Input {
+    int kind;
+    wint_t ch;
+  };
+  std::vector<Input> after;
+  for (;;) {
+    timeout(kReportGapMs);
+    wint_t ch = 0;
+    int kind = get_wch(&ch);
+    if (kind == ERR) break;
+    after.push_back({kind, ch});
+    if (kind == KEY_CODE_YES || ch >= 128) break;
+    text.push_back(static_cast<char>(ch));
+    SgrResult report = ParseSgrMouse(text);
+    if (report.status == SgrStatus::Complete) {
+      tracker_.Apply(report.event);
+      return;
+    }
+    if (report.status == SgrStatus::NotMouse) break;
+  }
+  keys_.push_back(27);
+  for (const Input& in : after) take(in.kind, in.ch);
+}
+
+void CursesTerminal::takeCursesMouse() {
+  MEVENT e;
+  if (getmouse(&e) != OK) return;
+  MouseEvent event;
+  event.column = e.x + 1;
+  event.row = e.y + 1;
+  struct Button {
+    int bit;
+    mmask_t pressed, released, clicked;
+  };
+  const Button buttons[] = {
+      {kLeftButton, BUTTON1_PRESSED, BUTTON1_RELEASED,
+       BUTTON1_CLICKED | BUTTON1_DOUBLE_CLICKED | BUTTON1_TRIPLE_CLICKED},
+      {kMiddleButton, BUTTON2_PRESSED, BUTTON2_RELEASED,
+       BUTTON2_CLICKED | BUTTON2_DOUBLE_CLICKED | BUTTON2_TRIPLE_CLICKED},
+      {kRightButton, BUTTON3_PRESSED, BUTTON3_RELEASED,
+       BUTTON3_CLICKED | BUTTON3_DOUBLE_CLICKED | BUTTON3_TRIPLE_CLICKED},
+  };
+  bool any = false;
+  for (const Button& b : buttons) {
+    event.button = b.bit;
+    if (e.bstate & (b.pressed | b.clicked)) {
+      event.kind = MouseEvent::Press;
+      tracker_.Apply(event);
+      any = true;
+    }
+    if (e.bstate & (b.released | b.clicked)) {
+      event.kind = MouseEvent::Release;
+      tracker_.Apply(event);
+      any = true;
+    }
+  }
+  if (!any) {
+    event.kind = MouseEvent::Move;
+    event.button = 0;
+    tracker_.Apply(event);
+  }
+}
+
+bool CursesTerminal::WaitForMouse(int waitMs) {
+  poll(waitMs);
+  return true;
+}
+
+void CursesTerminal::SetPointer(const MousePointer& pointer) {
+  pointer_ = pointer;
+  pointerMoved_ = true;
 }
 
 bool CursesTerminal::KeyAvailable(int waitMs) {
@@ -238,15 +364,18 @@ void CursesTerminal::Suspend() {
   if (suspended_) return;
   def_prog_mode();
   endwin();
+  if (mouse_) writeTerminal(kMouseOff);
   suspended_ = true;
 }
 
 void CursesTerminal::Resume() {
   if (!suspended_) return;
   reset_prog_mode();
+  if (mouse_) writeTerminal(kMouseOn);
   suspended_ = false;
   clearok(stdscr, TRUE);
   shownVersion_ = 0;
+  shownValid_ = false;
   if (shown_) Present(*shown_);
 }
 

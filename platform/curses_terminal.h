@@ -4,9 +4,11 @@
 #pragma once
 
 #include <cstdint>
+#include <cwchar>
 #include <deque>
 
 #include "platform/console.h"
+#include "platform/mouse_parse.h"
 
 namespace platform {
 
@@ -23,6 +25,11 @@ class CursesTerminal : public Console {
   void Bell() override;
   void Suspend() override;
   void Resume() override;
+  bool HasMouse() override { return mouse_; }
+  MouseReport Mouse() override { return tracker_.Take(); }
+  void ResetMouse() override { tracker_.Reset(); }
+  bool WaitForMouse(int waitMs) override;
+  void SetPointer(const MousePointer& pointer) override;
 
   // At the normal end of the program: leave the terminal cleared in the
   // given attribute, as the program left its screen.
@@ -31,6 +38,11 @@ class CursesTerminal : public Console {
  private:
   // Reads what the terminal sends within waitMs (-1: until something).
   void poll(int waitMs);
+  // What get_wch gave: a key, a resize or a mouse report.
+  void take(int kind, wint_t ch);
+  // After an ESC: an SGR mouse report that curses did not decode, or keys.
+  void takeEscape();
+  void takeCursesMouse();
   bool tooSmall() const;
   void waitUntilBigEnough();
   void draw(const TextScreen& screen);
@@ -39,10 +51,21 @@ class CursesTerminal : public Console {
   std::deque<uint8_t> keys_;
   const TextScreen* shown_ = nullptr;
   uint64_t shownVersion_ = 0;
+  // What the terminal shows now; a screen rewritten with the same content
+  // (a clock's pass) is not drawn again.
+  TextScreen::CellArray shownCells_{};
+  int shownColumn_ = 0;
+  int shownRow_ = 0;
+  CursorShape shownShape_ = CursorShape::Underline;
+  bool shownValid_ = false;
   bool colors16_ = false;
   bool suspended_ = false;
   bool finished_ = false;
   uint8_t exitAttr_ = 0x07;
+  bool mouse_ = false;
+  MouseTracker tracker_;
+  MousePointer pointer_;
+  bool pointerMoved_ = false;
 };
 
 }  // namespace platform

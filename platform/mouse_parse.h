@@ -10,11 +10,6 @@
 
 namespace platform {
 
-// Bits of the button state word.
-inline constexpr int kLeftButton = 1;
-inline constexpr int kRightButton = 2;
-inline constexpr int kMiddleButton = 4;
-
 struct MouseEvent {
   enum Kind { Press, Release, Move } kind = Move;
   int button = 0;  // a button bit; 0 with Release: every button

@@ -17,6 +17,12 @@ namespace platform {
 namespace {
 
 constexpr char kContinuePrompt[] = "\nWeiter mit beliebiger Taste";
+constexpr char kNewLine[] = "\r\n";  // the next command's output starts on a line of its own
+
+void writeTerminal(const char* text) {
+  ssize_t ignored = ::write(STDOUT_FILENO, text, std::strlen(text));
+  (void)ignored;
+}
 
 // While the command runs, Ctrl-C and Ctrl-\ at the terminal are meant for
 // it, not for us: ignored here as system() does, default in the child.
@@ -46,8 +52,7 @@ void waitForKey() {
   if (!::isatty(STDIN_FILENO)) return;
   termios saved{};
   if (::tcgetattr(STDIN_FILENO, &saved) != 0) return;
-  ssize_t ignored = ::write(STDOUT_FILENO, kContinuePrompt, std::strlen(kContinuePrompt));
-  (void)ignored;
+  writeTerminal(kContinuePrompt);
   termios raw = saved;
   raw.c_lflag &= static_cast<tcflag_t>(~(ICANON | ECHO | ISIG));
   raw.c_cc[VMIN] = 1;
@@ -61,6 +66,7 @@ void waitForKey() {
     if (::read(STDIN_FILENO, &byte, 1) <= 0) break;
   }
   ::tcsetattr(STDIN_FILENO, TCSANOW, &saved);
+  writeTerminal(kNewLine);
 }
 
 }  // namespace

@@ -64,11 +64,15 @@ class TextScreen {
   // Grows on every change, so the terminal sends only changed screens.
   uint64_t Version() const { return version_; }
 
+  // All cells, row by row.
+  using CellArray = std::array<Cell, kColumns * kRows>;
+  const CellArray& Cells() const { return cells_; }
+
  private:
   void scrollUp();
   void newLine();
 
-  std::array<Cell, kColumns * kRows> cells_{};
+  CellArray cells_{};
   int column_ = 1;
   int row_ = 1;
   uint8_t attr_ = kStartAttribute;

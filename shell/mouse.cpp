@@ -1,5 +1,7 @@
 #include "shell/mouse.h"
 
+#include <iterator>
+
 #include "platform/mouse_driver.h"
 #include "shell/input_fields.h"
 #include "shell/screen.h"
