@@ -78,8 +78,7 @@ void MouseDriver::clampPosition() {
 }
 
 void MouseDriver::updatePointer() {
-  MousePointer now{showCount_ == 0, CellFromPixel(x_), CellFromPixel(y_), screenMask_,
-                   cursorMask_};
+  MousePointer now{showCount_ == 0, CellFromPixel(x_), CellFromPixel(y_), screenMask_, cursorMask_};
   if (now == pointer_) return;
   pointer_ = now;
   console_.SetPointer(pointer_);

@@ -14,8 +14,12 @@ namespace platform {
 inline constexpr int kCellPixels = 8;
 
 // Pixel of a cell's top-left corner, and the cell a pixel lies in; 1-based cells.
-constexpr int PixelFromCell(int cell) { return (cell - 1) * kCellPixels; }
-constexpr int CellFromPixel(int pixel) { return pixel / kCellPixels + 1; }
+constexpr int PixelFromCell(int cell) {
+  return (cell - 1) * kCellPixels;
+}
+constexpr int CellFromPixel(int pixel) {
+  return pixel / kCellPixels + 1;
+}
 
 // Reset's answer when a driver is installed.
 inline constexpr uint16_t kMouseInstalled = 0xFFFF;

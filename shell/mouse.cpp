@@ -20,7 +20,9 @@ constexpr uint16_t kPointerScreenMask = 0xF000;
 constexpr uint16_t kPointerCursorMask = 0xF000;
 constexpr uint8_t kPointerCharacter = '?';
 
-platform::MouseDriver& driver(Program& p) { return p.machine.Mouse(); }
+platform::MouseDriver& driver(Program& p) {
+  return p.machine.Mouse();
+}
 
 struct Window {
   int firstColumn, lastColumn, firstRow, lastRow;
@@ -73,9 +75,13 @@ void DetectMouse(Program& p) {
   HideMousePointer(p);
 }
 
-void ShowMousePointer(Program& p) { driver(p).ShowPointer(); }
+void ShowMousePointer(Program& p) {
+  driver(p).ShowPointer();
+}
 
-void HideMousePointer(Program& p) { driver(p).HidePointer(); }
+void HideMousePointer(Program& p) {
+  driver(p).HidePointer();
+}
 
 void SetMouseTextPointer(Program& p, uint8_t ch) {
   SetDisplayIntensity(p);
@@ -180,9 +186,8 @@ uint8_t TrackingGridKey(int column, int row, uint8_t key) {
     return 0;
   };
   if (row >= 17 && row <= 21)
-    return keyIn(kGridBands, [row](std::size_t i) {
-      return static_cast<uint8_t>(kGridKeys[row - 17][i]);
-    });
+    return keyIn(kGridBands,
+                 [row](std::size_t i) { return static_cast<uint8_t>(kGridKeys[row - 17][i]); });
   if (row == 23) return keyIn(kCommandBands, [](std::size_t i) { return kCommandKeys[i]; });
   if (row == 24) return column >= 31 && column <= 48 ? kCtrlX : 0;
   return key;

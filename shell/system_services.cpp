@@ -5,7 +5,6 @@
 #include <cstdint>
 #include <limits>
 
-#include "platform/cp437.h"
 #include "platform/files.h"
 #include "shell/file_error.h"
 #include "shell/input_fields.h"
@@ -91,8 +90,8 @@ std::string readLine(Program& p, std::size_t maxLength) {
 
 std::string PackOwnQth(std::string_view locator) {
   std::string record(kOwnQthRecordSize, '\0');
-  record[0] = static_cast<char>(kOwnQthLength);
   locator = locator.substr(0, kOwnQthLength);
+  record[0] = static_cast<char>(locator.size());
   std::copy(locator.begin(), locator.end(), record.begin() + 1);
   return record;
 }

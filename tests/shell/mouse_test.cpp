@@ -40,27 +40,67 @@ TEST(MenuItemAt, RowsOfEveryKind) {
     int kind, column, row, item;
   } cases[] = {
       // Logbook menu.
-      {1, 40, 7, kNoItem}, {1, 40, 8, 1}, {1, 40, 15, 8}, {1, 40, 16, 0}, {1, 40, 17, kNoItem},
+      {1, 40, 7, kNoItem},
+      {1, 40, 8, 1},
+      {1, 40, 15, 8},
+      {1, 40, 16, 0},
+      {1, 40, 17, kNoItem},
       // Antenna and card-file menus.
-      {2, 40, 7, kNoItem}, {2, 40, 8, 1}, {2, 40, 16, 9}, {2, 40, 17, 0},
+      {2, 40, 7, kNoItem},
+      {2, 40, 8, 1},
+      {2, 40, 16, 9},
+      {2, 40, 17, 0},
       // QTH menu: every second row.
-      {4, 40, 7, 1}, {4, 40, 8, kNoItem}, {4, 40, 9, 2}, {4, 40, 13, 4}, {4, 40, 15, 5},
-      {4, 40, 16, kNoItem}, {4, 40, 17, 0}, {4, 40, 6, kNoItem},
+      {4, 40, 7, 1},
+      {4, 40, 8, kNoItem},
+      {4, 40, 9, 2},
+      {4, 40, 13, 4},
+      {4, 40, 15, 5},
+      {4, 40, 16, kNoItem},
+      {4, 40, 17, 0},
+      {4, 40, 6, kNoItem},
       // EME menu: the same rows.
-      {5, 40, 11, 3}, {5, 40, 12, kNoItem}, {5, 40, 17, 0},
+      {5, 40, 11, 3},
+      {5, 40, 12, kNoItem},
+      {5, 40, 17, 0},
       // Main menu; "Maus aus" only around the centre of row 19.
-      {6, 40, 7, 1}, {6, 40, 12, 6}, {6, 40, 15, 9}, {6, 40, 16, 0}, {6, 40, 17, 40},
-      {6, 40, 18, kNoItem}, {6, 40, 19, kMouseOff}, {6, 35, 19, kMouseOff},
-      {6, 45, 19, kMouseOff}, {6, 34, 19, kNoItem}, {6, 46, 19, kNoItem},
-      {6, 20, 19, kNoItem}, {6, 40, 6, kNoItem},
+      {6, 40, 7, 1},
+      {6, 40, 12, 6},
+      {6, 40, 15, 9},
+      {6, 40, 16, 0},
+      {6, 40, 17, 40},
+      {6, 40, 18, kNoItem},
+      {6, 40, 19, kMouseOff},
+      {6, 35, 19, kMouseOff},
+      {6, 45, 19, kMouseOff},
+      {6, 34, 19, kNoItem},
+      {6, 46, 19, kNoItem},
+      {6, 20, 19, kNoItem},
+      {6, 40, 6, kNoItem},
       // Satellite menus.
-      {7, 40, 5, kNoItem}, {7, 40, 6, 1}, {7, 40, 18, 13}, {7, 40, 19, 24}, {7, 40, 20, kNoItem},
-      {8, 40, 4, kNoItem}, {8, 40, 5, 1}, {8, 40, 19, 15}, {8, 40, 20, 24},
-      {9, 40, 8, 1}, {9, 40, 9, kNoItem}, {9, 40, 14, 4}, {9, 40, 15, kNoItem}, {9, 40, 16, 0},
-      {11, 40, 6, 1}, {11, 40, 7, kNoItem}, {11, 40, 16, 6}, {11, 40, 17, kNoItem},
+      {7, 40, 5, kNoItem},
+      {7, 40, 6, 1},
+      {7, 40, 18, 13},
+      {7, 40, 19, 24},
+      {7, 40, 20, kNoItem},
+      {8, 40, 4, kNoItem},
+      {8, 40, 5, 1},
+      {8, 40, 19, 15},
+      {8, 40, 20, 24},
+      {9, 40, 8, 1},
+      {9, 40, 9, kNoItem},
+      {9, 40, 14, 4},
+      {9, 40, 15, kNoItem},
+      {9, 40, 16, 0},
+      {11, 40, 6, 1},
+      {11, 40, 7, kNoItem},
+      {11, 40, 16, 6},
+      {11, 40, 17, kNoItem},
       {11, 40, 18, 0},
       // Only the main menu knows "Maus aus".
-      {1, 40, 19, kNoItem}, {2, 40, 19, kNoItem}, {4, 40, 19, kNoItem},
+      {1, 40, 19, kNoItem},
+      {2, 40, 19, kNoItem},
+      {4, 40, 19, kNoItem},
       // A kind without a table.
       {3, 40, 8, kNoItem},
   };
@@ -130,12 +170,12 @@ TEST_F(MouseTest, ThePointerStaysInTheMenusWindow) {
   const struct {
     int kind, highest, column, row, value;
   } cases[] = {
-      {4, 5, 40, 25, 0},          // QTH menu: row 17
-      {6, 40, 40, 25, kMouseOff}, // main menu: row 19
-      {6, 40, 1, 1, 1},           // main menu: row 7
-      {7, 24, 40, 25, kNoItem},   // satellite menu: row 20 is no item ...
-      {2, 9, 80, 25, 0},          // antenna menu: row 17
-      {11, 6, 40, 1, 1},          // row 6
+      {4, 5, 40, 25, 0},           // QTH menu: row 17
+      {6, 40, 40, 25, kMouseOff},  // main menu: row 19
+      {6, 40, 1, 1, 1},            // main menu: row 7
+      {7, 24, 40, 25, kNoItem},    // satellite menu: row 20 is no item ...
+      {2, 9, 80, 25, 0},           // antenna menu: row 17
+      {11, 6, 40, 1, 1},           // row 6
   };
   for (const auto& c : cases) {
     fake::FakeMachine f;
@@ -245,7 +285,7 @@ TEST_F(MouseTest, MarkMenuRowsAndHint) {
     }
   }
   EXPECT_EQ(m.Screen().Attribute() & 0x08, 0);  // low intensity afterwards
-  MarkMenuRows(p, 10, 5, 4);  // none
+  MarkMenuRows(p, 10, 5, 4);                    // none
   EXPECT_EQ(CharAt(m.Screen(), 10, 5), ' ');
   ShowMouseHint(p);
   EXPECT_EQ(TextAt(m.Screen(), 28, 22, 27), " Wahl mit linker Maustaste ");
@@ -279,20 +319,62 @@ TEST(TrackingGridKey, BandsAndSpecialRows) {
     int column, row;
     uint8_t key;
   } cases[] = {
-      {3, 17, 'a'},  {12, 17, 'a'}, {16, 17, 'b'}, {29, 17, 'b'}, {31, 17, 'c'}, {48, 17, 'c'},
-      {50, 17, 'd'}, {64, 17, 'd'}, {66, 17, 'e'}, {78, 17, 'e'}, {5, 18, 'f'},  {20, 18, 'g'},
-      {40, 18, 'h'}, {55, 18, 'i'}, {70, 18, 'j'}, {5, 19, 'k'},  {40, 19, 'm'}, {70, 19, 'o'},
-      {5, 20, 'p'},  {55, 20, 's'}, {5, 21, 'u'},  {20, 21, 'v'}, {40, 21, 'w'}, {55, 21, 'y'},
+      {3, 17, 'a'},
+      {12, 17, 'a'},
+      {16, 17, 'b'},
+      {29, 17, 'b'},
+      {31, 17, 'c'},
+      {48, 17, 'c'},
+      {50, 17, 'd'},
+      {64, 17, 'd'},
+      {66, 17, 'e'},
+      {78, 17, 'e'},
+      {5, 18, 'f'},
+      {20, 18, 'g'},
+      {40, 18, 'h'},
+      {55, 18, 'i'},
+      {70, 18, 'j'},
+      {5, 19, 'k'},
+      {40, 19, 'm'},
+      {70, 19, 'o'},
+      {5, 20, 'p'},
+      {55, 20, 's'},
+      {5, 21, 'u'},
+      {20, 21, 'v'},
+      {40, 21, 'w'},
+      {55, 21, 'y'},
       {70, 21, 'z'},
       // Between and beside the bands.
-      {2, 17, 0}, {13, 17, 0}, {15, 19, 0}, {30, 20, 0}, {49, 21, 0}, {65, 18, 0}, {79, 17, 0},
+      {2, 17, 0},
+      {13, 17, 0},
+      {15, 19, 0},
+      {30, 20, 0},
+      {49, 21, 0},
+      {65, 18, 0},
+      {79, 17, 0},
       // The command row.
-      {3, 23, 1}, {13, 23, 1}, {14, 23, 0}, {16, 23, 24}, {28, 23, 24}, {29, 23, 0},
-      {31, 23, 'x'}, {48, 23, 'x'}, {50, 23, '1'}, {63, 23, '1'}, {64, 23, 0}, {66, 23, 27},
+      {3, 23, 1},
+      {13, 23, 1},
+      {14, 23, 0},
+      {16, 23, 24},
+      {28, 23, 24},
+      {29, 23, 0},
+      {31, 23, 'x'},
+      {48, 23, 'x'},
+      {50, 23, '1'},
+      {63, 23, '1'},
+      {64, 23, 0},
+      {66, 23, 27},
       {78, 23, 27},
-      {31, 24, 24}, {48, 24, 24}, {30, 24, 0}, {55, 24, 0},
+      {31, 24, 24},
+      {48, 24, 24},
+      {30, 24, 0},
+      {55, 24, 0},
       // Other rows leave the key alone.
-      {40, 22, 'q'}, {40, 16, 'q'}, {40, 25, 'q'}, {5, 1, 'q'},
+      {40, 22, 'q'},
+      {40, 16, 'q'},
+      {40, 25, 'q'},
+      {5, 1, 'q'},
   };
   for (const auto& c : cases)
     EXPECT_EQ(TrackingGridKey(c.column, c.row, 'q'), c.key) << c.column << "," << c.row;
@@ -336,10 +418,8 @@ TEST_F(MouseTest, PollMouseKeyEscAndOneResetTheCounter) {
     uint8_t keyIn, keyOut;
   } cases[] = {
       {40, 19, kRight, 'a', 27},  // a right click is ESC anywhere
-      {5, 23, kBoth, 0, 27},
-      {55, 23, kLeft, 0, '1'},
-      {70, 23, kLeft, 0, 27},
-      {40, 19, 0, 27, 27},   // ESC from the keyboard
+      {5, 23, kBoth, 0, 27},     {55, 23, kLeft, 0, '1'},
+      {70, 23, kLeft, 0, 27},    {40, 19, 0, 27, 27},  // ESC from the keyboard
       {40, 19, 0, '1', '1'},
   };
   for (const auto& c : cases) {

@@ -236,6 +236,7 @@ TEST(EnterOwnQthTest, AFileErrorShowsTheWindowAndEndsTheOperation) {
 
 TEST(OwnQthRecordTest, PacksAndUnpacksTheLengthPrefixedLocator) {
   EXPECT_EQ(PackOwnQth("JO40AA"), std::string("\x06JO40AA", 7));
+  EXPECT_EQ(PackOwnQth("JO40"), std::string("\x04JO40\0\0", 7)) << "unused bytes are zero";
   EXPECT_EQ(UnpackOwnQth(std::string("\x06JO40AA", 7)), "JO40AA");
   EXPECT_EQ(UnpackOwnQth(std::string("\x04JO40AA", 7)), "JO40");
   EXPECT_EQ(UnpackOwnQth(std::string("\xFFJO40AA", 7)), "JO40AA");

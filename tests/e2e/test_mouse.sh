@@ -1,0 +1,70 @@
+#!/usr/bin/env bash
+# The real wellwerk in tmux operated by mouse: xterm SGR reports sent to the
+# pane as the terminal would send them.
+source "$(dirname "$0")/lib.sh"
+
+# click COLUMN ROW [BUTTON]: press, then release a little later.
+click() {
+  local b=${3:-0}
+  keys -l $'\e'"[<$b;$1;$2M"
+  sleep 0.2
+  keys -l $'\e'"[<$b;$1;$2m"
+  sleep 0.2
+}
+# move COLUMN ROW: motion without a button.
+move() { keys -l $'\e'"[<35;$1;$2M"; }
+# cell COLUMN ROW: the character shown there.
+cell() { LC_ALL=C.UTF-8 bash -c 'line=$(cat); printf "%s" "${line:$1-1:1}"' _ "$1" < <(row "$2"); }
+
+# --- the terminal has a mouse: detected at start ---
+start 80 25
+check "mouse detected at start" wait_for "Maussteuerung ist aktiviert" 5
+check "main menu in mouse mode" wait_for "Wahl mit linker Maustaste" 10
+check "Maus aus on row 19" bash -c '[[ "$1" == *"Maus aus"* ]]' _ "$(row 19)"
+check "key digits marked" bash -c '[[ "$1" == *"......(▓)"* && "$2" == *"......(▓)"* ]]' _ "$(row 7)" "$(row 17)"
+
+# The pointer follows the mouse as '?', and is no part of the screen's text.
+move 50 10
+sleep 0.3
+check "pointer drawn where the mouse is" [ "$(cell 50 10)" = "?" ]
+move 52 10
+sleep 0.3
+check "pointer moved on" bash -c '[ "$1" = "?" ] && [ "$2" = "." ]' _ "$(cell 52 10)" "$(cell 50 10)"
+
+# Right clicks and clicks beside "Maus aus" pick nothing.
+click 40 15 2
+click 20 19
+sleep 0.3
+check "right click on the clock's row ignored" bash -c '! grep -q "Ende der Uhr" <<<"$1"' _ "$(screen)"
+check "row 19 beside Maus aus ignored" bash -c '[[ "$1" == *"Wahl mit linker Maustaste"* ]]' _ "$(row 22)"
+
+# Item 9 (row 15): the big clock; ESC returns to the mouse menu.
+click 40 15
+check "click on row 15 opens the clock" wait_for "Ende der Uhr mit ESC" 5
+keys Escape
+check "ESC returns to the mouse menu" wait_for "Wahl mit linker Maustaste" 5
+
+# "Maus aus" switches to the keyboard.
+click 40 19
+check "Maus aus: prompt back on row 22" wait_for "Bitte Ihre Wahl ?" 5
+check "Maus aus: row 19 empty" row_is 19 "║                                                                              ║"
+check "Maus aus: no pointer left" bash -c '! grep -q "?" <<<"$(sed -n 5,20p <<<"$1")"' _ "$(screen)"
+
+# Ctrl-A: the mouse again; program end by a click on row 17.
+keys C-a
+check "Ctrl-A: mouse mode again" wait_for "Wahl mit linker Maustaste" 5
+click 40 17
+check "click on row 17 ends the program" wait_for "EXIT=0" 10
+check "terminal is usable again" wait_for "echo icanon" 5
+
+# --- the X letter: keyboard only ---
+start 80 25 X
+check "X: mouse not active" wait_for "Maussteuerung nicht aktiv" 5
+check "X: keyboard menu" wait_for "Bitte Ihre Wahl ?" 10
+click 40 17
+keys C-a
+sleep 0.5
+check "X: clicks and Ctrl-A change nothing" bash -c '[[ "$1" == *"Bitte Ihre Wahl ?"* && "$2" != *"Maus aus"* ]]' _ "$(row 22)" "$(row 19)"
+keys X
+
+finish
