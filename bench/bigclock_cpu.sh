@@ -9,7 +9,7 @@ bin=$(readlink -f "${1:?usage: $0 path/to/wellwerk}")
 dir=$(mktemp -d)
 sock="wellwerk-bench-$$"
 trap 'tmux -L "$sock" kill-server 2>/dev/null; rm -rf "$dir"' EXIT
-tmux -L "$sock" -f /dev/null new-session -d -x 80 -y 25 -c "$dir" "TERM=xterm-256color '$bin' X"
+tmux -L "$sock" -f /dev/null new-session -d -x 80 -y 25 -c "$dir" "TERM=tmux-256color '$bin' X"
 shows() {
   for _ in $(seq 100); do
     tmux -L "$sock" capture-pane -p | grep -q "$1" && return 0

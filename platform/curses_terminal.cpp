@@ -8,6 +8,7 @@
 #include <csignal>
 #include <cstdio>
 #include <cstring>
+#include <utility>
 #include <string>
 #include <vector>
 
@@ -96,6 +97,20 @@ CursesTerminal::CursesTerminal() {
   noecho();
   nonl();
   keypad(stdscr, TRUE);
+  // Sequences that terminals (tmux, the Linux console, rxvt) send for the
+  // cursor block although their terminfo entry names others.
+  static constexpr std::pair<const char*, int> kAlternateKeys[] = {
+      {"\033[1~", KEY_HOME}, {"\033[7~", KEY_HOME}, {"\033[H", KEY_HOME}, {"\033OH", KEY_HOME},
+      {"\033[4~", KEY_END},  {"\033[8~", KEY_END},  {"\033[F", KEY_END},  {"\033OF", KEY_END},
+      {"\033[2~", KEY_IC},   {"\033[3~", KEY_DC},   {"\033[5~", KEY_PPAGE},
+      {"\033[6~", KEY_NPAGE}, {"\033[A", KEY_UP},   {"\033[B", KEY_DOWN},
+      {"\033[C", KEY_RIGHT}, {"\033[D", KEY_LEFT},  {"\033OA", KEY_UP},   {"\033OB", KEY_DOWN},
+      {"\033OC", KEY_RIGHT}, {"\033OD", KEY_LEFT},  {"\033OP", KEY_F(1)}, {"\033OQ", KEY_F(2)},
+      {"\033OR", KEY_F(3)},  {"\033OS", KEY_F(4)},  {"\033[11~", KEY_F(1)}, {"\033[12~", KEY_F(2)},
+      {"\033[13~", KEY_F(3)}, {"\033[14~", KEY_F(4)},
+  };
+  for (const auto& [sequence, code] : kAlternateKeys)
+    if (key_defined(sequence) == 0) define_key(sequence, code);
   set_escdelay(25);
   meta(stdscr, TRUE);
   intrflush(stdscr, FALSE);

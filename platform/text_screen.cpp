@@ -97,6 +97,7 @@ void TextScreen::LowVideo() { attr_ = static_cast<uint8_t>(attr_ & ~0x08); }
 void TextScreen::HighVideo() { attr_ = static_cast<uint8_t>(attr_ | 0x08); }
 
 void TextScreen::SetCursor(CursorShape shape) {
+  if (shape_ == shape) return;
   shape_ = shape;
   ++version_;
 }

@@ -26,7 +26,7 @@ start() {
   E2E_STARTS=$((E2E_STARTS + 1))
   E2E_SOCKET="$E2E_BASE-$E2E_STARTS"
   tmux -L "$E2E_SOCKET" -f /dev/null new-session -d -s e2e -x "$cols" -y "$rows" \
-    -c "$E2E_DIR" "TERM=xterm-256color; export TERM; cd '$E2E_DIR' && '$WELLWERK' $*; echo \"EXIT=\$?\"; stty -a | tr -s ' ;' '\n' | grep -E '^-?(echo|icanon)$' | sort | tr '\n' ' '; echo; exec sleep 600"
+    -c "$E2E_DIR" "TERM=tmux-256color; export TERM; cd '$E2E_DIR' && '$WELLWERK' $*; echo \"EXIT=\$?\"; stty -a | tr -s ' ;' '\n' | grep -E '^-?(echo|icanon)$' | sort | tr '\n' ' '; echo; exec sleep 600"
   tmux -L "$E2E_SOCKET" set-option -g remain-on-exit on >/dev/null
 }
 

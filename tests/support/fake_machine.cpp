@@ -68,6 +68,7 @@ void ScriptedConsole::advance() {
     Step& s = script_.front();
     if (s.kind == Step::Mouse) {
       mouseState_ = s.mouse;
+      idlePolls_ = 0;
       script_.pop_front();
       continue;
     }
@@ -128,7 +129,8 @@ uint8_t ScriptedConsole::ReadKey() {
 
 platform::MouseReport ScriptedConsole::Mouse() {
   advance();
-  if (script_.empty() && ++idlePolls_ > idleLimit_)
+  // Counted with keys still scripted too: a mouse loop does not read them.
+  if (++idlePolls_ > idleLimit_)
     fail("the program keeps polling a mouse the script no longer moves");
   return mouseState_;
 }
