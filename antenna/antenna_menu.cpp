@@ -21,22 +21,20 @@ constexpr int kFirstItemRow = 8;
 constexpr int kLastItemRow = 17;
 
 void drawAntennaMenu(Program& p) {
-  shell::OpenTitledScreen(p, "* Wellwerk Antennenberechnung *", 2);
-  const std::string items[] = {
-      "Länge von Koaxkabeltransformatoren............(1)"_cp,
-      "Wellenwiderstand für Lambda/4 Transformatoren.(2)"_cp,
-      "Daten für mechanische Lambda/4 Transformatoren(3)"_cp,
-      "Koaxverbindungsleitungen für Ant Stockung.....(4)"_cp,
-      "Phasenleitungen für zirkulare Antennen........(5)"_cp,
-      "Phasenkompensation für Kreuzyagis mit Versatz.(6)"_cp,
-      "Gewinnberechnung für Yagi-Antennen............(7)"_cp,
-      "Stockungsabstände für Yagis berechnen.........(8)"_cp,
-      "Helixantennen berechnen.......................(9)"_cp,
-      "Zurück ins Menü...............................(0)"_cp,
-  };
-  int row = kFirstItemRow;
-  for (const std::string& item : items) shell::WriteCentered(p, item, row++);
-  shell::WriteCentered(p, "Bitte Ihre Wahl ? ", 22);
+  shell::DrawMenuScreen(p, "* Wellwerk Antennenberechnung *",
+                        {
+                            "Länge von Koaxkabeltransformatoren............(1)"_cp,
+                            "Wellenwiderstand für Lambda/4 Transformatoren.(2)"_cp,
+                            "Daten für mechanische Lambda/4 Transformatoren(3)"_cp,
+                            "Koaxverbindungsleitungen für Ant Stockung.....(4)"_cp,
+                            "Phasenleitungen für zirkulare Antennen........(5)"_cp,
+                            "Phasenkompensation für Kreuzyagis mit Versatz.(6)"_cp,
+                            "Gewinnberechnung für Yagi-Antennen............(7)"_cp,
+                            "Stockungsabstände für Yagis berechnen.........(8)"_cp,
+                            "Helixantennen berechnen.......................(9)"_cp,
+                            "Zurück ins Menü...............................(0)"_cp,
+                        },
+                        kFirstItemRow, 1, "Bitte Ihre Wahl ? ");
 }
 
 }  // namespace

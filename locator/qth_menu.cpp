@@ -17,21 +17,16 @@ constexpr int kFirstItemRow = 7;
 constexpr int kLastItemRow = 17;
 
 void drawQthMenu(Program& p) {
-  shell::OpenTitledScreen(p, "* Wellwerk QTH-Kennerberechnung *", 2);
-  static const char* const kItems[] = {
-      "QTH Kenner aus geografischen Koordinaten ermitteln.........(1)",
-      "Geografische Koordinaten aus QTH Kenner errechnen..........(2)",
-      "Entfernung, Richtung und Gegenrichtung aus QTH Kennern.....(3)",
-      "Entfernung,Richtung,Gegenrichtung aus geogr Koordinaten....(4)",
-      "Kontest abrechnen..........................................(5)",
-      "Ins Hauptmenü..............................................(0)",
-  };
-  int row = kFirstItemRow;
-  for (const char* item : kItems) {
-    shell::WriteCentered(p, platform::Cp(item), row);
-    row += 2;
-  }
-  shell::WriteCentered(p, "Bitte wählen Sie ? "_cp, 22);
+  shell::DrawMenuScreen(p, "* Wellwerk QTH-Kennerberechnung *",
+                        {
+                            "QTH Kenner aus geografischen Koordinaten ermitteln.........(1)"_cp,
+                            "Geografische Koordinaten aus QTH Kenner errechnen..........(2)"_cp,
+                            "Entfernung, Richtung und Gegenrichtung aus QTH Kennern.....(3)"_cp,
+                            "Entfernung,Richtung,Gegenrichtung aus geogr Koordinaten....(4)"_cp,
+                            "Kontest abrechnen..........................................(5)"_cp,
+                            "Ins Hauptmenü..............................................(0)"_cp,
+                        },
+                        kFirstItemRow, 2, "Bitte wählen Sie ? "_cp);
 }
 
 void runContest(Program& p, QthState& s) {

@@ -8,8 +8,8 @@
 #include <csignal>
 #include <cstdio>
 #include <cstring>
-#include <utility>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/cp437.h"
@@ -27,7 +27,9 @@ constexpr char kMouseOn[] = "\033[?1003h\033[?1006h";
 constexpr char kMouseOff[] = "\033[?1003l\033[?1006l";
 // The rest of a mouse report comes at once; this only bridges a split read.
 constexpr int kReportGapMs = 5;
-constexpr char kTooSmall[] = "Bitte das Terminal auf mindestens 80 x 25 Zeichen vergr\xC3\xB6\xC3\x9F" "ern";
+constexpr char kTooSmall[] =
+    "Bitte das Terminal auf mindestens 80 x 25 Zeichen vergr\xC3\xB6\xC3\x9F"
+    "ern";
 
 // PC colour n is curses colour kPcToCurses[n & 7] (PC 1 is blue, 4 red).
 constexpr short kPcToCurses[8] = {COLOR_BLACK, COLOR_BLUE,    COLOR_GREEN,  COLOR_CYAN,
@@ -100,14 +102,16 @@ CursesTerminal::CursesTerminal() {
   // Sequences that terminals (tmux, the Linux console, rxvt) send for the
   // cursor block although their terminfo entry names others.
   static constexpr std::pair<const char*, int> kAlternateKeys[] = {
-      {"\033[1~", KEY_HOME}, {"\033[7~", KEY_HOME}, {"\033[H", KEY_HOME}, {"\033OH", KEY_HOME},
-      {"\033[4~", KEY_END},  {"\033[8~", KEY_END},  {"\033[F", KEY_END},  {"\033OF", KEY_END},
-      {"\033[2~", KEY_IC},   {"\033[3~", KEY_DC},   {"\033[5~", KEY_PPAGE},
-      {"\033[6~", KEY_NPAGE}, {"\033[A", KEY_UP},   {"\033[B", KEY_DOWN},
-      {"\033[C", KEY_RIGHT}, {"\033[D", KEY_LEFT},  {"\033OA", KEY_UP},   {"\033OB", KEY_DOWN},
-      {"\033OC", KEY_RIGHT}, {"\033OD", KEY_LEFT},  {"\033OP", KEY_F(1)}, {"\033OQ", KEY_F(2)},
-      {"\033OR", KEY_F(3)},  {"\033OS", KEY_F(4)},  {"\033[11~", KEY_F(1)}, {"\033[12~", KEY_F(2)},
-      {"\033[13~", KEY_F(3)}, {"\033[14~", KEY_F(4)},
+      {"\033[1~", KEY_HOME},  {"\033[7~", KEY_HOME},  {"\033[H", KEY_HOME},
+      {"\033OH", KEY_HOME},   {"\033[4~", KEY_END},   {"\033[8~", KEY_END},
+      {"\033[F", KEY_END},    {"\033OF", KEY_END},    {"\033[2~", KEY_IC},
+      {"\033[3~", KEY_DC},    {"\033[5~", KEY_PPAGE}, {"\033[6~", KEY_NPAGE},
+      {"\033[A", KEY_UP},     {"\033[B", KEY_DOWN},   {"\033[C", KEY_RIGHT},
+      {"\033[D", KEY_LEFT},   {"\033OA", KEY_UP},     {"\033OB", KEY_DOWN},
+      {"\033OC", KEY_RIGHT},  {"\033OD", KEY_LEFT},   {"\033OP", KEY_F(1)},
+      {"\033OQ", KEY_F(2)},   {"\033OR", KEY_F(3)},   {"\033OS", KEY_F(4)},
+      {"\033[11~", KEY_F(1)}, {"\033[12~", KEY_F(2)}, {"\033[13~", KEY_F(3)},
+      {"\033[14~", KEY_F(4)},
   };
   for (const auto& [sequence, code] : kAlternateKeys)
     if (key_defined(sequence) == 0) define_key(sequence, code);
@@ -134,8 +138,7 @@ CursesTerminal::CursesTerminal() {
         for (int fg = 0; fg < 8; ++fg) {
           int idx = bg * 8 + fg;
           if (idx == 7 || idx >= COLOR_PAIRS) continue;
-          init_pair(static_cast<short>(idx < 7 ? idx + 1 : idx), kPcToCurses[fg],
-                    kPcToCurses[bg]);
+          init_pair(static_cast<short>(idx < 7 ? idx + 1 : idx), kPcToCurses[fg], kPcToCurses[bg]);
         }
     }
   }
@@ -153,8 +156,8 @@ CursesTerminal::~CursesTerminal() {
     int fg = exitAttr_ & 15;
     int bg = (exitAttr_ >> 4) & 7;
     static constexpr int kAnsi[8] = {0, 4, 2, 6, 1, 5, 3, 7};
-    std::snprintf(sgr, sizeof sgr, "\033[0;%d;%dm\033[2J\033[H",
-                  (fg & 8 ? 90 : 30) + kAnsi[fg & 7], 40 + kAnsi[bg]);
+    std::snprintf(sgr, sizeof sgr, "\033[0;%d;%dm\033[2J\033[H", (fg & 8 ? 90 : 30) + kAnsi[fg & 7],
+                  40 + kAnsi[bg]);
     writeTerminal(sgr);
   }
 }
@@ -164,7 +167,9 @@ void CursesTerminal::LeaveScreenInAttribute(uint8_t attr) {
   finished_ = true;
 }
 
-bool CursesTerminal::tooSmall() const { return LINES < kRows || COLS < kColumns; }
+bool CursesTerminal::tooSmall() const {
+  return LINES < kRows || COLS < kColumns;
+}
 
 short CursesTerminal::pairFor(uint8_t attr, bool& bold) const {
   int fg = attr & 15;
@@ -373,7 +378,9 @@ uint8_t CursesTerminal::ReadKey() {
   return code;
 }
 
-void CursesTerminal::Bell() { beep(); }
+void CursesTerminal::Bell() {
+  beep();
+}
 
 void CursesTerminal::Suspend() {
   if (suspended_) return;

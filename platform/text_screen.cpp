@@ -4,13 +4,17 @@
 
 namespace platform {
 namespace {
-int index(int column, int row) { return (row - 1) * kColumns + (column - 1); }
+int index(int column, int row) {
+  return (row - 1) * kColumns + (column - 1);
+}
 bool inside(int column, int row) {
   return column >= 1 && column <= kColumns && row >= 1 && row <= kRows;
 }
 }  // namespace
 
-TextScreen::TextScreen() { cells_.fill(Cell{' ', kStartAttribute}); }
+TextScreen::TextScreen() {
+  cells_.fill(Cell{' ', kStartAttribute});
+}
 
 void TextScreen::GotoXY(int column, int row) {
   // Like the console, a position off the screen is ignored.
@@ -86,15 +90,21 @@ void TextScreen::SetCell(int column, int row, Cell cell) {
   ++version_;
 }
 
-void TextScreen::SetAttribute(uint8_t attr) { attr_ = attr; }
+void TextScreen::SetAttribute(uint8_t attr) {
+  attr_ = attr;
+}
 void TextScreen::TextColor(int color) {
   attr_ = static_cast<uint8_t>((attr_ & 0xF0) | (color & 0x0F));
 }
 void TextScreen::TextBackground(int color) {
   attr_ = static_cast<uint8_t>((attr_ & 0x8F) | ((color & 7) << 4));
 }
-void TextScreen::LowVideo() { attr_ = static_cast<uint8_t>(attr_ & ~0x08); }
-void TextScreen::HighVideo() { attr_ = static_cast<uint8_t>(attr_ | 0x08); }
+void TextScreen::LowVideo() {
+  attr_ = static_cast<uint8_t>(attr_ & ~0x08);
+}
+void TextScreen::HighVideo() {
+  attr_ = static_cast<uint8_t>(attr_ | 0x08);
+}
 
 void TextScreen::SetCursor(CursorShape shape) {
   if (shape_ == shape) return;

@@ -1,6 +1,5 @@
 #include "shell/screen.h"
 
-
 #include "platform/cp437.h"
 #include "platform/dos_result.h"
 #include "platform/files.h"
@@ -16,7 +15,9 @@ constexpr uint8_t kBoxVertical = 186;    // '║'
 constexpr uint8_t kBlockChar = 219;      // '█', a set pixel of the big letters
 constexpr uint8_t kLcdDisplay = 4;
 
-platform::TextScreen& screen(Program& p) { return p.Screen(); }
+platform::TextScreen& screen(Program& p) {
+  return p.Screen();
+}
 
 void frameColors(Program& p) {
   screen(p).TextColor(p.ScreenForeground);
@@ -74,15 +75,23 @@ void SetDisplayIntensity(Program& p) {
   }
 }
 
-void LowVideo(Program& p) { screen(p).LowVideo(); }
+void LowVideo(Program& p) {
+  screen(p).LowVideo();
+}
 
-void GotoXY(Program& p, int column, int row) { screen(p).GotoXY(column, row); }
-void Write(Program& p, std::string_view cp437) { screen(p).Write(cp437); }
+void GotoXY(Program& p, int column, int row) {
+  screen(p).GotoXY(column, row);
+}
+void Write(Program& p, std::string_view cp437) {
+  screen(p).Write(cp437);
+}
 void WriteAt(Program& p, int column, int row, std::string_view cp437) {
   screen(p).GotoXY(column, row);
   screen(p).Write(cp437);
 }
-void ClearScreen(Program& p) { screen(p).Clear(); }
+void ClearScreen(Program& p) {
+  screen(p).Clear();
+}
 
 void PutCharAt(Program& p, int row, int column, uint8_t ch) {
   screen(p).GotoXY(column, row);
@@ -160,10 +169,25 @@ void OpenTitledScreen(Program& p, std::string_view title, int row) {
   NormalColors(p);
 }
 
-void HideCursor(Program& p) { screen(p).SetCursor(platform::CursorShape::Hidden); }
+void DrawMenuScreen(Program& p, std::string_view title, std::initializer_list<std::string> items,
+                    int firstRow, int rowStep, std::string_view prompt) {
+  OpenTitledScreen(p, title, 2);
+  int row = firstRow;
+  for (const std::string& item : items) {
+    WriteCentered(p, item, row);
+    row += rowStep;
+  }
+  WriteCentered(p, prompt, 22);
+}
+
+void HideCursor(Program& p) {
+  screen(p).SetCursor(platform::CursorShape::Hidden);
+}
 
 // The program's own cursor is the full block of a colour screen.
-void RestoreCursor(Program& p) { screen(p).SetCursor(platform::CursorShape::Block); }
+void RestoreCursor(Program& p) {
+  screen(p).SetCursor(platform::CursorShape::Block);
+}
 
 void InitBigFont(Program& p) {
   for (int code = 0; code < 256; ++code) {

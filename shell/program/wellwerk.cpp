@@ -26,24 +26,22 @@ char firstLetter(const std::vector<std::string>& args, std::size_t index, char a
 }
 
 void drawMainMenu(Program& p) {
-  shell::OpenTitledScreen(p, "* Wellwerk QQ0QQ *", 2);
-  static const char* const kItems[] = {
-      "Satelliten berechnen..........................(1)",
-      "Logbuch führen................................(2)",
-      "QTH-Kenner berechnen/damit rechnen............(3)",
-      "Antennen berechnen............................(4)",
-      "EME Mondberechnungen..........................(5)",
-      "Dateiverwaltung aufrufen......................(6)",
-      "MS DOS Systemuhrzeit in UTC stellen...........(7)",
-      "QTH-Kenner eingeben und auf Disk speichern....(8)",
-      "Digitaluhr Daueranzeige.......................(9)",
-      "Aufrufen von DOS/COMMAND.COM..................(0)",
-      "Programmende..................................(X)",
-  };
-  int row = 7;
-  for (const char* item : kItems) shell::WriteCentered(p, platform::Cp(item), row++);
+  shell::DrawMenuScreen(p, "* Wellwerk QQ0QQ *",
+                        {
+                            "Satelliten berechnen..........................(1)"_cp,
+                            "Logbuch führen................................(2)"_cp,
+                            "QTH-Kenner berechnen/damit rechnen............(3)"_cp,
+                            "Antennen berechnen............................(4)"_cp,
+                            "EME Mondberechnungen..........................(5)"_cp,
+                            "Dateiverwaltung aufrufen......................(6)"_cp,
+                            "MS DOS Systemuhrzeit in UTC stellen...........(7)"_cp,
+                            "QTH-Kenner eingeben und auf Disk speichern....(8)"_cp,
+                            "Digitaluhr Daueranzeige.......................(9)"_cp,
+                            "Aufrufen von DOS/COMMAND.COM..................(0)"_cp,
+                            "Programmende..................................(X)"_cp,
+                        },
+                        7, 1, "Bitte Ihre Wahl ?");
   if (p.MouseEnabled) shell::WriteCentered(p, "Maus aus", 19);
-  shell::WriteCentered(p, "Bitte Ihre Wahl ?", 22);
 }
 
 // The key of the chosen item, by mouse or keyboard; 0 means "draw again".

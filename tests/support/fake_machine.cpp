@@ -12,7 +12,9 @@
 
 namespace fake {
 
-std::string Ext(uint8_t scan) { return std::string{'\0', static_cast<char>(scan)}; }
+std::string Ext(uint8_t scan) {
+  return std::string{'\0', static_cast<char>(scan)};
+}
 
 std::string F(int n) {
   if (n == 11) return Ext(platform::scan::kF11);
