@@ -4,10 +4,12 @@
 #include <curses.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <clocale>
 #include <csignal>
 #include <cstdio>
 #include <cstring>
+#include <ctime>
 #include <string>
 #include <utility>
 #include <vector>
@@ -47,6 +49,13 @@ void restoreAndDie(int sig) {
   }
   std::signal(sig, SIG_DFL);
   std::raise(sig);
+}
+
+// The terminal went away (its input ended): end as on a hangup instead of
+// reading nothing for ever.
+[[noreturn]] void terminalGone() {
+  std::raise(SIGHUP);
+  std::_Exit(129);
 }
 
 void writeTerminal(const char* s) {
@@ -204,7 +213,12 @@ void CursesTerminal::draw(const TextScreen& screen) {
       curs_set(1);
       break;
     case CursorShape::Block:
-      curs_set(2);
+      // Some terminals (tmux, screen) only show a hidden cursor again on the
+      // normal-cursor sequence, which curs_set(2) alone does not send.
+      if (curs_set(2) == 0) {
+        curs_set(1);
+        curs_set(2);
+      }
       break;
   }
   if (pointer_.visible && pointer_.column >= 1 && pointer_.column <= kColumns &&
@@ -232,7 +246,9 @@ void CursesTerminal::waitUntilBigEnough() {
     refresh();
     wint_t ch;
     timeout(-1);
-    get_wch(&ch);  // a resize, or a key that is dropped while we wait
+    // A resize, or a key that is dropped while we wait.
+    errno = 0;
+    if (get_wch(&ch) == ERR && errno != EINTR) terminalGone();
   }
   clear();
   shownVersion_ = 0;
@@ -256,16 +272,43 @@ void CursesTerminal::Present(const TextScreen& screen) {
   draw(screen);
 }
 
-void CursesTerminal::poll(int waitMs) {
+bool CursesTerminal::poll(int waitMs) {
   timeout(waitMs);
   wint_t ch = 0;
+  timespec before{};
+  clock_gettime(CLOCK_MONOTONIC, &before);
+  errno = 0;
   int kind = get_wch(&ch);
-  if (kind == ERR) return;
+  if (kind == ERR) {
+    // A read that waits without limit fails, but for a signal, only when
+    // the input has ended. A timed wait that keeps ending early is the same
+    // (polling loops must not spin on a closed terminal).
+    if (errno == EINTR) return false;
+    if (waitMs < 0) terminalGone();
+    if (waitMs > 0) {
+      timespec after{};
+      clock_gettime(CLOCK_MONOTONIC, &after);
+      long elapsedMs = (after.tv_sec - before.tv_sec) * 1000L +
+                       (after.tv_nsec - before.tv_nsec) / 1'000'000L;
+      earlyTimeouts_ = elapsedMs * 2 < waitMs ? earlyTimeouts_ + 1 : 0;
+      if (earlyTimeouts_ > 100) terminalGone();
+    }
+    return false;
+  }
+  earlyTimeouts_ = 0;
   if (kind != KEY_CODE_YES && ch == 27 && mouse_) {
     takeEscape();
-    return;
+    return true;
   }
   take(kind, ch);
+  return true;
+}
+
+MouseReport CursesTerminal::Mouse() {
+  // Everything the terminal has sent so far counts, not one event per poll.
+  for (int i = 0; i < 1024 && poll(0); ++i) {
+  }
+  return tracker_.Take();
 }
 
 void CursesTerminal::take(int kind, wint_t ch) {
@@ -393,12 +436,13 @@ void CursesTerminal::Suspend() {
 void CursesTerminal::Resume() {
   if (!suspended_) return;
   reset_prog_mode();
-  if (mouse_) writeTerminal(kMouseOn);
   suspended_ = false;
   clearok(stdscr, TRUE);
   shownVersion_ = 0;
   shownValid_ = false;
   if (shown_) Present(*shown_);
+  // After curses has sent its own mouse modes, which would override ours.
+  if (mouse_) writeTerminal(kMouseOn);
 }
 
 }  // namespace platform

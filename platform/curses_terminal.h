@@ -26,7 +26,7 @@ class CursesTerminal : public Console {
   void Suspend() override;
   void Resume() override;
   bool HasMouse() override { return mouse_; }
-  MouseReport Mouse() override { return tracker_.Take(); }
+  MouseReport Mouse() override;
   void ResetMouse() override { tracker_.Reset(); }
   bool WaitForMouse(int waitMs) override;
   void SetPointer(const MousePointer& pointer) override;
@@ -37,7 +37,8 @@ class CursesTerminal : public Console {
 
  private:
   // Reads what the terminal sends within waitMs (-1: until something).
-  void poll(int waitMs);
+  bool poll(int waitMs);  // true when something was read
+  int earlyTimeouts_ = 0;
   // What get_wch gave: a key, a resize or a mouse report.
   void take(int kind, wint_t ch);
   // After an ESC: an SGR mouse report that curses did not decode, or keys.

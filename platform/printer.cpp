@@ -5,6 +5,7 @@
 #include <cerrno>
 #include <csignal>
 #include <cstdlib>
+#include <string>
 
 #include "platform/dos_result.h"
 
@@ -36,7 +37,11 @@ int Printer::open() {
   if (target_[0] == '|') {
     // A printer that went away must not kill the program.
     std::signal(SIGPIPE, SIG_IGN);
-    out_ = ::popen(target_.c_str() + 1, "w");
+    // The command's own messages ("request id is ...") would land on the
+    // program's screen.
+    std::string command("(");
+    command.append(target_, 1).append(") >/dev/null 2>&1");
+    out_ = ::popen(command.c_str(), "w");
     pipe_ = true;
   } else {
     out_ = std::fopen(target_.c_str(), "ab");

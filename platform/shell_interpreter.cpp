@@ -34,10 +34,18 @@ class KeyboardSignalsIgnored {
     sigemptyset(&ignore.sa_mask);
     ::sigaction(SIGINT, &ignore, &savedInt_);
     ::sigaction(SIGQUIT, &ignore, &savedQuit_);
+    // Ctrl-Z stops the command and us together, as a shell job; the
+    // terminal's own handler would switch the screen back while the
+    // command still runs.
+    struct sigaction plain {};
+    plain.sa_handler = SIG_DFL;
+    sigemptyset(&plain.sa_mask);
+    ::sigaction(SIGTSTP, &plain, &savedStop_);
   }
   ~KeyboardSignalsIgnored() {
     ::sigaction(SIGINT, &savedInt_, nullptr);
     ::sigaction(SIGQUIT, &savedQuit_, nullptr);
+    ::sigaction(SIGTSTP, &savedStop_, nullptr);
   }
   KeyboardSignalsIgnored(const KeyboardSignalsIgnored&) = delete;
   KeyboardSignalsIgnored& operator=(const KeyboardSignalsIgnored&) = delete;
@@ -45,6 +53,7 @@ class KeyboardSignalsIgnored {
  private:
   struct sigaction savedInt_ {};
   struct sigaction savedQuit_ {};
+  struct sigaction savedStop_ {};
 };
 
 // One key at the bare terminal; the rest of an escape sequence goes with it.

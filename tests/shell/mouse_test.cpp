@@ -192,6 +192,44 @@ TEST_F(MouseTest, ThePointerStaysInTheMenusWindow) {
   }
 }
 
+TEST_F(MouseTest, PointerWindowOfEachKind) {
+  // After a pick the window of its kind holds: positions far outside read
+  // as the window's corner cells.
+  const struct {
+    int kind, highest, itemRow;
+    int firstColumn, lastColumn, firstRow, lastRow;
+  } cases[] = {
+      {1, 8, 8, 16, 64, 7, 17},   {2, 9, 8, 16, 64, 7, 17},   {4, 5, 7, 10, 70, 7, 17},
+      {5, 5, 7, 16, 64, 7, 17},   {6, 40, 7, 16, 64, 7, 19},  {7, 24, 6, 15, 64, 5, 20},
+      {8, 24, 5, 15, 64, 5, 20},  {9, 4, 8, 16, 64, 7, 17},   {11, 6, 6, 16, 64, 6, 18},
+  };
+  for (const auto& c : cases) {
+    fake::FakeMachine f;
+    f.console.SetMouseSupport(true);
+    f.console.MouseAt(40, c.itemRow, kLeft);
+    ASSERT_EQ(MouseMenuPick(f.program, c.highest, c.kind), 1) << "kind " << c.kind;
+    int column = 0, row = 0, buttons = 0;
+    f.console.MouseAt(80, 25, 0);
+    ReadMouseCell(f.program, column, row, buttons);
+    EXPECT_EQ(column, c.lastColumn) << "kind " << c.kind;
+    EXPECT_EQ(row, c.lastRow) << "kind " << c.kind;
+    f.console.MouseAt(1, 1, 0);
+    ReadMouseCell(f.program, column, row, buttons);
+    EXPECT_EQ(column, c.firstColumn) << "kind " << c.kind;
+    EXPECT_EQ(row, c.firstRow) << "kind " << c.kind;
+  }
+}
+
+TEST_F(MouseTest, HintInDisplayIntensity) {
+  p.ScreenForeground = 15;
+  p.DisplayType = 3;
+  m.Screen().SetAttribute(0x07);
+  ShowMouseHint(p);
+  EXPECT_EQ(fake::TextAt(m.Screen(), 28, 22, 27), " Wahl mit linker Maustaste ");
+  EXPECT_EQ(fake::AttrAt(m.Screen(), 30, 22), 0x0F);
+  EXPECT_EQ(m.Screen().Attribute(), 0x07);  // low intensity afterwards
+}
+
 TEST_F(MouseTest, KeysWaitWhileTheMousePicks) {
   m.console.MouseAt(40, 14, kLeft);
   m.console.Keys("5");
