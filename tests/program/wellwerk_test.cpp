@@ -31,8 +31,9 @@ struct SignalTest : ::testing::Test {
 TEST_F(SignalTest, ArKAndSkTimings) {
   p.SoundEnabled = true;
   shell::BeepAR(p);
-  EXPECT_EQ(tones(), (std::vector<Tone>{{800, 0, 80}, {800, 160, 240}, {800, 640, 80},
-                                        {800, 800, 240}, {800, 1120, 80}}));
+  EXPECT_EQ(tones(),
+            (std::vector<Tone>{
+                {800, 0, 80}, {800, 160, 240}, {800, 640, 80}, {800, 800, 240}, {800, 1120, 80}}));
   EXPECT_FALSE(m.speaker.On());
   int64_t arEnd = m.clock.SystemMillis();
   EXPECT_EQ(arEnd - m.speaker.Tones().front().startMs, 1200);
@@ -79,24 +80,30 @@ TEST(Parameters, FirstLettersWithDefaults) {
     char letter1, letter2;
     bool sound;
   } cases[] = {
-      {{}, 'M', '0', true},
-      {{"x"}, 'X', '0', true},
-      {{"S"}, 'S', '0', false},
-      {{"M", "S"}, 'M', 'S', false},
-      {{"S", "X"}, 'S', 'X', false},
-      {{"xs"}, 'X', '0', true},  // only the first letter counts
-      {{"", "s"}, 'M', 'S', false},
-      {{"Xylophon", "Sound"}, 'X', 'S', false},
+      {{}, 'M', '0', true},          {{"x"}, 'X', '0', true},
+      {{"S"}, 'S', '0', false},      {{"M", "S"}, 'M', 'S', false},
+      {{"S", "X"}, 'S', 'X', false}, {{"xs"}, 'X', '0', true},  // only the first letter counts
+      {{"", "s"}, 'M', 'S', false},  {{"Xylophon", "Sound"}, 'X', 'S', false},
   };
   for (const auto& c : cases) {
-    fake::FakeMachine m;
+    fake::FakeMachine m;  // a machine without a mouse
+    bool mouseMessage = false;
+    m.console.OnPresent([&](const platform::TextScreen& s) {
+      mouseMessage = mouseMessage || TextAt(s, 6, 8, 27) == "Maus nicht installiert !!!!";
+    });
     m.console.Keys("X");
+    int64_t start = m.clock.SystemMillis();
     EXPECT_EQ(program::RunWellwerk(m.program, c.args), 0);
     EXPECT_EQ(m.program.ParamLetter1, c.letter1);
     EXPECT_EQ(m.program.ParamLetter2, c.letter2);
     EXPECT_EQ(m.program.SoundEnabled, c.sound);
-    // Program end sounds SK only with sound on.
+    // Mouse detection runs unless the first letter is X: without a mouse
+    // its message stands for 3 s.
+    bool detection = c.letter1 != 'X';
+    EXPECT_EQ(mouseMessage, detection) << c.letter1 << c.letter2;
+    // Program end sounds SK (1360 ms) only with sound on.
     EXPECT_EQ(m.speaker.Tones().size(), c.sound ? 6u : 0u);
+    EXPECT_EQ(m.clock.SystemMillis() - start, (detection ? 3000 : 0) + 2500 + (c.sound ? 1360 : 0));
   }
 }
 
@@ -140,9 +147,23 @@ struct MainMenuTest : ::testing::Test {
 
 TEST_F(MainMenuTest, StartUpShowsMouseStatusWaitsAndCreatesColors) {
   m.console.Keys("X");
+  std::string statusLine;
+  platform::CursorShape cursorThen = platform::CursorShape::Block;
+  bool splashWithStatus = false;
+  m.console.OnPresent([&](const platform::TextScreen& s) {
+    if (statusLine.empty() && CharAt(s, 12, 2) != ' ' && s.GetCell(40, 24).ch != ' ') {
+      statusLine = RowText(s, 24);
+      cursorThen = s.Cursor();
+      splashWithStatus = RowText(s, 12).find("5.6") != std::string::npos;
+    }
+  });
   int64_t start = m.clock.SystemMillis();
   EXPECT_EQ(program::RunWellwerk(m.program, {"X", "S"}), 0);
   EXPECT_EQ(m.clock.SystemMillis() - start, 2500);
+  // The status line stands centred on row 24 of the start screen.
+  EXPECT_EQ(statusLine.substr(27, 27), " Maussteuerung nicht aktiv ");
+  EXPECT_TRUE(splashWithStatus);
+  EXPECT_EQ(cursorThen, platform::CursorShape::Hidden);
   EXPECT_EQ(fake::ReadFileBytes("color.dat"), std::string("\x00\x0F\x03", 3));
   // Program end: cleared, yellow on black.
   EXPECT_EQ(s.Attribute() & 0x7F, 0x0E);
@@ -192,6 +213,39 @@ TEST_F(MainMenuTest, CtrlADoesNothingWithMouseSwitchedOff) {
   EXPECT_FALSE(m.program.MouseEnabled);
   EXPECT_FALSE(m.program.QuitRequested);
   EXPECT_TRUE(m.console.ScriptDone());
+}
+
+TEST_F(MainMenuTest, EachKeyReachesItsEntry) {
+  std::vector<std::string> seen;  // rows 2, 3, 10, 24 and 25 of every screen shown
+  m.console.OnPresent([&](const platform::TextScreen& s) {
+    for (int row : {2, 3, 10, 24, 25}) seen.push_back(RowText(s, row));
+  });
+  auto shown = [&](const std::string& text) {
+    for (const std::string& row : seen)
+      if (row.find(text) != std::string::npos) return true;
+    return false;
+  };
+  m.console.Keys("30");  // QTH menu, back
+  m.console.Keys("40");  // antenna menu, back
+  m.console.Keys("9");
+  m.console.Pause(1500);
+  m.console.Keys("\x1b");             // big clock, ESC
+  m.console.Keys("0\r");              // command line, empty line
+  m.console.Keys("8jo50ab\r");        // own locator
+  m.console.Keys("724\r12\r2026\r");  // date ...
+  m.console.Keys("18\r30\r00\r");     // ... and time
+  m.console.Keys("X");
+  EXPECT_EQ(program::RunWellwerk(m.program, {"X"}), 0);
+  EXPECT_TRUE(m.console.ScriptDone());
+  EXPECT_TRUE(shown("* Wellwerk QTH-Kennerberechnung *"));
+  EXPECT_TRUE(shown("* Wellwerk Antennenberechnung *"));
+  EXPECT_TRUE(shown("Ende der Uhr mit ESC"));
+  EXPECT_TRUE(shown("DOS Kommando eingeben oder Ende mit Return"));
+  EXPECT_TRUE(shown("QTH-Kenner eingeben und auf Diskette speichern"));
+  EXPECT_TRUE(shown("MS DOS Systemuhrzeit in UTC stellen."));
+  EXPECT_TRUE(m.interpreter.lines.empty());
+  EXPECT_EQ(fake::ReadFileBytes("QTH.dat"), "JO50AB");
+  EXPECT_EQ(m.clock.GetDate().day, 24);
 }
 
 TEST_F(MainMenuTest, EntriesReturnToTheMenu) {

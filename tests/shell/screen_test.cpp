@@ -129,12 +129,19 @@ TEST_F(ScreenTest, BigTextTransparentKeepsBackground) {
 }
 
 TEST_F(ScreenTest, BigTextAtCursorWhenColumnOrRowIsZero) {
-  s.GotoXY(20, 5);
-  shell::DrawBigText(p, 0, 0, "I", true);
-  int blocks = 0;
-  for (int row = 5; row <= 12; ++row)
-    for (int col = 20; col <= 27; ++col) blocks += CharAt(s, col, row) == 219;
-  EXPECT_GT(blocks, 0);
+  // x or y 0 stands for the cursor's column or row: the same cells as the
+  // explicit position.
+  const struct { int x, y; } cases[] = {{0, 0}, {20, 0}, {0, 5}};
+  for (const auto& c : cases) {
+    fake::FakeMachine a, b;
+    a.Screen().GotoXY(20, 5);
+    shell::DrawBigText(a.program, c.x, c.y, "IW", true);
+    shell::DrawBigText(b.program, 20, 5, "IW", true);
+    for (int row = 1; row <= 25; ++row)
+      for (int col = 1; col <= 80; ++col)
+        ASSERT_EQ(a.Screen().GetCell(col, row), b.Screen().GetCell(col, row))
+            << c.x << "," << c.y << " at " << col << "," << row;
+  }
 }
 
 // ---- color.dat ----

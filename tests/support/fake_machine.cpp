@@ -94,6 +94,7 @@ void ScriptedConsole::fail(const std::string& why) {
 void ScriptedConsole::Present(const platform::TextScreen& screen) {
   screen_ = &screen;
   ++presents_;
+  if (onPresent_) onPresent_(screen);
 }
 
 bool ScriptedConsole::KeyAvailable(int waitMs) {

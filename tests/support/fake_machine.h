@@ -98,6 +98,8 @@ class ScriptedConsole : public platform::Console {
   int Suspends() const { return suspends_; }
   int Resumes() const { return resumes_; }
   bool ScriptDone() const { return script_.empty(); }
+  // Called with the screen each time the program shows it (when it waits).
+  void OnPresent(std::function<void(const platform::TextScreen&)> f) { onPresent_ = std::move(f); }
   // Polls without a key before a test counts as hung.
   void SetIdlePollLimit(int limit) { idleLimit_ = limit; }
 
@@ -118,6 +120,7 @@ class ScriptedConsole : public platform::Console {
   platform::MouseReport mouseState_{};
   bool mouse_ = false;
   const platform::TextScreen* screen_ = nullptr;
+  std::function<void(const platform::TextScreen&)> onPresent_;
   int bells_ = 0;
   int presents_ = 0;
   int suspends_ = 0;
