@@ -11,13 +11,13 @@ constexpr long double kKmPerDegree = 111.1949266L;
 
 // The degree functions take stored reals; the extended working values are
 // rounded to double on the way in, as every caller of them does.
-long double Sin(long double x) {
+long double sinDeg(long double x) {
   return shell::SinDeg(static_cast<double>(x));
 }
-long double Cos(long double x) {
+long double cosDeg(long double x) {
   return shell::CosDeg(static_cast<double>(x));
 }
-long double ArcCos(long double x) {
+long double arcCosDeg(long double x) {
   return shell::ArcCosDeg(static_cast<double>(x));
 }
 
@@ -27,7 +27,7 @@ GreatCircle GreatCircleDistance(long double ownLon, long double ownLat, long dou
                                 long double dxLat) {
   if (ownLon == dxLon && ownLat == dxLat) return {0.0L, 0.0L};
   const long double angle =
-      ArcCos(Sin(dxLat) * Sin(ownLat) + Cos(dxLat) * Cos(ownLat) * Cos(ownLon - dxLon));
+      arcCosDeg(sinDeg(dxLat) * sinDeg(ownLat) + cosDeg(dxLat) * cosDeg(ownLat) * cosDeg(ownLon - dxLon));
   return {angle, angle * kKmPerDegree};
 }
 
@@ -35,7 +35,7 @@ long double InitialBearing(long double ownLon, long double ownLat, long double d
                            long double dxLat, long double angle) {
   if (angle == 0.0L) return 0.0L;
   const long double c =
-      ArcCos((Sin(dxLat) - Cos(angle) * Sin(ownLat)) / (Sin(angle) * Cos(ownLat)));
+      arcCosDeg((sinDeg(dxLat) - cosDeg(angle) * sinDeg(ownLat)) / (sinDeg(angle) * cosDeg(ownLat)));
   // The DX station lies east when ownLon - dxLon is in -180 ... 0 or beyond +180.
   const long double d = ownLon - dxLon;
   const bool east = (d >= -180.0L && d <= 0.0L) || d > 180.0L;

@@ -11,38 +11,38 @@ namespace {
 
 constexpr std::size_t kLocatorLength = 6;
 
-char AsciiUpper(char c) {
+char asciiUpper(char c) {
   return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c;
 }
 
-bool InRange(char c, char low, char high) {
+bool inRange(char c, char low, char high) {
   return c >= low && c <= high;
 }
 
 // Position i (0-based) of the locator; a shorter text reads as 'A' there.
-long double LetterOffset(std::string_view locator, std::size_t i) {
+long double letterOffset(std::string_view locator, std::size_t i) {
   const unsigned char c = i < locator.size() ? static_cast<unsigned char>(locator[i]) : 'A';
   return static_cast<long double>(static_cast<int>(c) - 65);
 }
 
-long double DigitValue(std::string_view locator, std::size_t i) {
+long double digitValue(std::string_view locator, std::size_t i) {
   if (i >= locator.size() || locator[i] < '0' || locator[i] > '9') return 0.0L;
   return static_cast<long double>(locator[i] - '0');
 }
 
 // Western edge of the subsquare, in degrees.
-long double SubsquareWestEdge(std::string_view locator) {
-  return 20.0L * LetterOffset(locator, 0) - 180.0L + 2.0L * DigitValue(locator, 2) +
-         LetterOffset(locator, 4) / 12.0L;
+long double subsquareWestEdge(std::string_view locator) {
+  return 20.0L * letterOffset(locator, 0) - 180.0L + 2.0L * digitValue(locator, 2) +
+         letterOffset(locator, 4) / 12.0L;
 }
 
 // Southern edge of the subsquare, in degrees.
-long double SubsquareSouthEdge(std::string_view locator) {
-  return 10.0L * LetterOffset(locator, 1) - 90.0L + DigitValue(locator, 3) +
-         LetterOffset(locator, 5) / 24.0L;
+long double subsquareSouthEdge(std::string_view locator) {
+  return 10.0L * letterOffset(locator, 1) - 90.0L + digitValue(locator, 3) +
+         letterOffset(locator, 5) / 24.0L;
 }
 
-char Offset(char base, long double count) {
+char offset(char base, long double count) {
   return static_cast<char>(base + static_cast<int>(std::trunc(count)));
 }
 
@@ -72,26 +72,26 @@ constexpr int kOldBandsPerRegion = 26;
 
 bool IsValidWorldLocator(std::string_view text) {
   if (text.size() != kLocatorLength) return false;
-  return InRange(AsciiUpper(text[0]), 'A', 'R') && InRange(AsciiUpper(text[1]), 'A', 'R') &&
-         InRange(text[2], '0', '9') && InRange(text[3], '0', '9') &&
-         InRange(AsciiUpper(text[4]), 'A', 'X') && InRange(AsciiUpper(text[5]), 'A', 'X');
+  return inRange(asciiUpper(text[0]), 'A', 'R') && inRange(asciiUpper(text[1]), 'A', 'R') &&
+         inRange(text[2], '0', '9') && inRange(text[3], '0', '9') &&
+         inRange(asciiUpper(text[4]), 'A', 'X') && inRange(asciiUpper(text[5]), 'A', 'X');
 }
 
 long double LocatorToLongitude(std::string_view locator) {
   // Two halves of the 5' subsquare width: the point is the eastern edge.
-  return SubsquareWestEdge(locator) + 1.0L / 24.0L + 1.0L / 24.0L;
+  return subsquareWestEdge(locator) + 1.0L / 24.0L + 1.0L / 24.0L;
 }
 
 long double LocatorToLatitude(std::string_view locator) {
-  return SubsquareSouthEdge(locator) + 1.0L / 48.0L - 43.0L / 3600.0L;
+  return subsquareSouthEdge(locator) + 1.0L / 48.0L - 43.0L / 3600.0L;
 }
 
 long double LocatorLongitude(std::string_view locator) {
-  return SubsquareWestEdge(locator) + 1.0L / 24.0L;
+  return subsquareWestEdge(locator) + 1.0L / 24.0L;
 }
 
 long double LocatorLatitude(std::string_view locator) {
-  return SubsquareSouthEdge(locator) + 1.0L / 48.0L;
+  return subsquareSouthEdge(locator) + 1.0L / 48.0L;
 }
 
 std::string CoordinatesToLocator(long double lonDeg, long double lonMin, long double lonSec,
@@ -103,8 +103,8 @@ std::string CoordinatesToLocator(long double lonDeg, long double lonMin, long do
   long double m = lonMin + lonSec / 60.0L;
   const long double lon = lonDeg + 180.0L + m / 60.0L;
   const long double field = std::trunc(lon / 20.0L);
-  result[0] = Offset('A', field);
-  result[2] = Offset('0', (lon - 20.0L * field) / 2.0L);
+  result[0] = offset('A', field);
+  result[2] = offset('0', (lon - 20.0L * field) / 2.0L);
   const bool even = 2.0L * std::fabs(std::trunc(lon / 2.0L)) == std::fabs(std::trunc(lon));
   // Minutes east of the western edge of the 2-degree square.
   if (m >= 0.0L && !even) m += 60.0L;
@@ -117,10 +117,10 @@ std::string CoordinatesToLocator(long double lonDeg, long double lonMin, long do
   long double n = latMin + latSec / 60.0L;
   const long double lat = latDeg + 90.0L + n / 60.0L;
   const long double band = std::trunc(lat / 10.0L);
-  result[1] = Offset('A', band);
-  result[3] = Offset('0', lat - 10.0L * band);
+  result[1] = offset('A', band);
+  result[3] = offset('0', lat - 10.0L * band);
   if (n < 0.0L) n += 60.0L;
-  result[5] = Offset('A', n / 2.5L);
+  result[5] = offset('A', n / 2.5L);
   return result;
 }
 
@@ -171,8 +171,8 @@ std::string OldSystemLocator(long double lon, long double lat) {
   }
 
   std::string result;
-  result += Offset('A', k1);
-  result += Offset('A', k2);
+  result += offset('A', k1);
+  result += offset('A', k2);
   result += static_cast<char>('0' + row);
   result += static_cast<char>('0' + column);
   result += letter;

@@ -8,8 +8,8 @@ namespace shell {
 
 // Accepts: leading blanks, an optional '+' or '-', a mantissa of digits with
 // an optional '.' and fraction, and an optional exponent of 'E' (or 'e'), an
-// optional sign and at least one digit. The mantissa needs one digit on either
-// side of the point, so "12." is 12 and ".5" is 0.5 — what a typist means — while
+// optional sign and at least one digit. The mantissa needs a digit on at least
+// one side of the point, so "12." is 12 and ".5" is 0.5 — what a typist means — while
 // "." alone, "-", "E", "1E", "1-2", hex, "inf", "nan" and any trailing
 // character give 0. A magnitude that a stored real (double) cannot hold gives
 // 0 as well.
