@@ -26,16 +26,16 @@ long double arcCosDeg(long double x) {
 GreatCircle GreatCircleDistance(long double ownLon, long double ownLat, long double dxLon,
                                 long double dxLat) {
   if (ownLon == dxLon && ownLat == dxLat) return {0.0L, 0.0L};
-  const long double angle =
-      arcCosDeg(sinDeg(dxLat) * sinDeg(ownLat) + cosDeg(dxLat) * cosDeg(ownLat) * cosDeg(ownLon - dxLon));
+  const long double angle = arcCosDeg(sinDeg(dxLat) * sinDeg(ownLat) +
+                                      cosDeg(dxLat) * cosDeg(ownLat) * cosDeg(ownLon - dxLon));
   return {angle, angle * kKmPerDegree};
 }
 
 long double InitialBearing(long double ownLon, long double ownLat, long double dxLon,
                            long double dxLat, long double angle) {
   if (angle == 0.0L) return 0.0L;
-  const long double c =
-      arcCosDeg((sinDeg(dxLat) - cosDeg(angle) * sinDeg(ownLat)) / (sinDeg(angle) * cosDeg(ownLat)));
+  const long double c = arcCosDeg((sinDeg(dxLat) - cosDeg(angle) * sinDeg(ownLat)) /
+                                  (sinDeg(angle) * cosDeg(ownLat)));
   // The DX station lies east when ownLon - dxLon is in -180 ... 0 or beyond +180.
   const long double d = ownLon - dxLon;
   const bool east = (d >= -180.0L && d <= 0.0L) || d > 180.0L;
