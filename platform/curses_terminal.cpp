@@ -2,6 +2,7 @@
 
 #define NCURSES_WIDECHAR 1
 #include <curses.h>
+#include <langinfo.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -101,6 +102,9 @@ TerminalKey terminalKeyFor(int code) {
 
 CursesTerminal::CursesTerminal() {
   std::setlocale(LC_ALL, "");
+  // Without a locale (LANG unset: the C locale) curses could not show the
+  // box characters or umlauts at all; today's terminals speak UTF-8.
+  if (std::strcmp(nl_langinfo(CODESET), "ANSI_X3.4-1968") == 0) std::setlocale(LC_CTYPE, "C.UTF-8");
   ::setenv("ESCDELAY", "25", 0);
   initscr();
   gCursesActive = 1;
@@ -288,8 +292,8 @@ bool CursesTerminal::poll(int waitMs) {
     if (waitMs > 0) {
       timespec after{};
       clock_gettime(CLOCK_MONOTONIC, &after);
-      long elapsedMs = (after.tv_sec - before.tv_sec) * 1000L +
-                       (after.tv_nsec - before.tv_nsec) / 1'000'000L;
+      long elapsedMs =
+          (after.tv_sec - before.tv_sec) * 1000L + (after.tv_nsec - before.tv_nsec) / 1'000'000L;
       earlyTimeouts_ = elapsedMs * 2 < waitMs ? earlyTimeouts_ + 1 : 0;
       if (earlyTimeouts_ > 100) terminalGone();
     }
