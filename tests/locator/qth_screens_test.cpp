@@ -77,6 +77,9 @@ TEST(EnterCoordinates, NumbersOutsideTheirRangeAreAskedAgain) {
        0},
       {"fractions are kept", CoordinateKeys("9.5", "0", "0", '2', ".5", "0", "0", '2'), 9.5, 0, 0,
        0.5, 0, 0},
+      // Only the whole part is tested: -.5 has the whole part 0.
+      {"whole part of -.5 is in range", CoordinateKeys("-.5", "0", "0", '2', "0", "0", "0", '2'),
+       -0.5, 0, 0, 0, 0, 0},
       {"empty fields count as 0", CoordinateKeys("", "", "", '2', "", "", "", '2'), 0, 0, 0, 0, 0,
        0},
   };
