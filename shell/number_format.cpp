@@ -17,10 +17,4 @@ std::string FormatFixed(long double value, int width, int decimals) {
   return std::string(buf, static_cast<std::size_t>(n));
 }
 
-std::string FormatInt(long long value, int width) {
-  char buf[32];
-  int n = std::snprintf(buf, sizeof buf, "%*lld", width, value);
-  return std::string(buf, n > 0 ? static_cast<std::size_t>(n) : 0);
-}
-
 }  // namespace shell

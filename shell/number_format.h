@@ -9,7 +9,4 @@ namespace shell {
 // `width` characters ("w:d"). No decimal point when decimals is 0.
 std::string FormatFixed(long double value, int width, int decimals);
 
-// A whole number in decimal, right-aligned in at least `width` characters.
-std::string FormatInt(long long value, int width = 0);
-
 }  // namespace shell
