@@ -14,6 +14,7 @@ namespace {
 
 using shell::FormatFixed;
 using shell::Program;
+using shell::ReadAcceptedNumber;
 using shell::WriteAt;
 
 constexpr uint8_t kEnter = 13;
@@ -31,15 +32,6 @@ void openResultScreen(Program& p, std::string_view title) {
 }
 
 }  // namespace
-
-double ReadAcceptedNumber(Program& p, std::string_view prompt, int row, int length,
-                          bool (*accept)(double)) {
-  for (;;) {
-    shell::WriteCentered(p, prompt, row);
-    const double value = shell::ReadNumberField(p, length);
-    if (accept(value)) return value;
-  }
-}
 
 void WaitForAntennaMenu(Program& p) {
   shell::HideCursor(p);

@@ -25,9 +25,4 @@ void HelixAntenna(shell::Program& p);
 // The return prompt on row 24; only Enter leaves it.
 void WaitForAntennaMenu(shell::Program& p);
 
-// Writes the prompt (CP437) centred on the row and reads a number field of
-// the given length after it, again and again until accept takes the entry.
-double ReadAcceptedNumber(shell::Program& p, std::string_view prompt, int row, int length,
-                          bool (*accept)(double));
-
 }  // namespace antenna

@@ -44,12 +44,8 @@ std::string enterLocator(Program& p, std::string_view title, std::string_view pr
 // Asks again on the same row until the whole part lies in 0..highest;
 // a fraction is kept.
 long double readBounded(Program& p, std::string_view prompt, int row, int maxLength, int highest) {
-  for (;;) {
-    shell::WriteCentered(p, prompt, row);
-    const double value = shell::ReadNumberField(p, maxLength);
-    const double whole = std::trunc(value);
-    if (whole >= 0 && whole <= highest) return value;
-  }
+  return shell::ReadAcceptedNumber(
+      p, prompt, row, maxLength, [highest](double v) { return shell::WholePartIn(v, 0, highest); });
 }
 
 int16_t readEchoedAnswer(Program& p, std::string_view prompt, int row) {
@@ -67,24 +63,29 @@ std::string fixed(long double value, int decimals) {
   return shell::FormatFixed(value, 0, decimals);
 }
 
+// A working position together with the copy the reverse bearing swaps with.
+void setOwnPosition(QthState& s, long double lon, long double lat) {
+  s.ownLon = s.ownLonCopy = lon;
+  s.ownLat = s.ownLatCopy = lat;
+}
+
+void setDxPosition(QthState& s, long double lon, long double lat) {
+  s.dxLon = s.dxLonCopy = lon;
+  s.dxLat = s.dxLatCopy = lat;
+}
+
 }  // namespace
 
 void EnterOwnLocator(Program& p, QthState& s) {
   s.ownLocator = enterLocator(p, "QTH-Kenner eingeben ",
                               "Ihren QTH-Kenner im Weltsystem, 6 stellig eingeben !");
-  s.ownLon = LocatorToLongitude(s.ownLocator);
-  s.ownLat = LocatorToLatitude(s.ownLocator);
-  s.ownLonCopy = s.ownLon;
-  s.ownLatCopy = s.ownLat;
+  setOwnPosition(s, LocatorToLongitude(s.ownLocator), LocatorToLatitude(s.ownLocator));
 }
 
 void EnterDxLocator(Program& p, QthState& s) {
   s.dxLocator = enterLocator(p, "DX-QTH-Kenner eingeben ",
                              "DX QTH-Kenner im Weltsystem, 6 stellig eingeben !");
-  s.dxLon = LocatorToLongitude(s.dxLocator);
-  s.dxLat = LocatorToLatitude(s.dxLocator);
-  s.dxLonCopy = s.dxLon;
-  s.dxLatCopy = s.dxLat;
+  setDxPosition(s, LocatorToLongitude(s.dxLocator), LocatorToLatitude(s.dxLocator));
 }
 
 void EnterCoordinates(Program& p, QthState& s) {
@@ -206,16 +207,14 @@ void ShowCoordinateDistance(Program& p, QthState& s) {
     s.ownLocator = CoordinatesToLocator(s.lonDeg, s.lonMin, s.lonSec, s.latDeg, s.latMin, s.latSec);
     ownLon = s.lon;
     ownLat = s.lat;
-    s.ownLon = s.ownLonCopy = s.lon;
-    s.ownLat = s.ownLatCopy = s.lat;
+    setOwnPosition(s, s.lon, s.lat);
   }
   EnterCoordinates(p, s);
   if (s.entryCount == 2) {
     s.dxLocator = CoordinatesToLocator(s.lonDeg, s.lonMin, s.lonSec, s.latDeg, s.latMin, s.latSec);
     dxLon = s.lon;
     dxLat = s.lat;
-    s.dxLon = s.dxLonCopy = s.lon;
-    s.dxLat = s.dxLatCopy = s.lat;
+    setDxPosition(s, s.lon, s.lat);
   }
   ComputeDistanceAndBearings(s);
   shell::OpenTitledScreen(p, " Entfernungs und Richtungsbestimmung auf dem Großkreis "_cp,

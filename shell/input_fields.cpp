@@ -1,6 +1,7 @@
 #include "shell/input_fields.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstddef>
 
 #include "shell/number_conversion.h"
@@ -228,6 +229,20 @@ std::string UpperGerman(std::string_view text) {
     }
   }
   return upper;
+}
+
+double ReadAcceptedNumber(Program& p, std::string_view prompt, int row, int maxLength,
+                          const std::function<bool(double)>& accept) {
+  for (;;) {
+    WriteCentered(p, prompt, row);
+    const double value = ReadNumberField(p, maxLength);
+    if (accept(value)) return value;
+  }
+}
+
+bool WholePartIn(double value, double lowest, double highest) {
+  const double whole = std::trunc(value);
+  return whole >= lowest && whole <= highest;
 }
 
 }  // namespace shell

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -19,6 +20,13 @@ void MapExtendedToZero(Program& p, uint8_t& key);
 // cursor and echo what is typed.
 std::string ReadTextField(Program& p, int maxLength);
 double ReadNumberField(Program& p, int maxLength);
+
+// Writes the prompt (CP437) centred on the row and reads a number field of
+// the given length after it, again on the same row until accept takes it.
+double ReadAcceptedNumber(Program& p, std::string_view prompt, int row, int maxLength,
+                          const std::function<bool(double)>& accept);
+// The entry's whole part (Trunc) lies in lowest..highest.
+bool WholePartIn(double value, double lowest, double highest);
 
 // Waits for a digit key 0..highest and returns its value.
 int ReadMenuDigit(Program& p, int highest);

@@ -32,14 +32,12 @@ constexpr double kNoLimit = std::numeric_limits<double>::infinity();
 
 // Asks until the whole part of the entry lies in the range.
 int readInRange(Program& p, const NumberPrompt& prompt) {
-  for (;;) {
-    WriteCentered(p, prompt.text, prompt.row);
-    double whole = std::trunc(ReadNumberField(p, prompt.maxLength));
-    if (whole >= prompt.lowest && whole <= prompt.highest) {
-      // Only the year has no upper limit; no clock takes one beyond 9999.
-      return static_cast<int>(std::min(whole, 9999.0));
-    }
-  }
+  const double whole =
+      std::trunc(ReadAcceptedNumber(p, prompt.text, prompt.row, prompt.maxLength, [&](double v) {
+        return WholePartIn(v, prompt.lowest, prompt.highest);
+      }));
+  // Only the year has no upper limit; no clock takes one beyond 9999.
+  return static_cast<int>(std::min(whole, 9999.0));
 }
 
 std::string twoDigits(int value) {
