@@ -14,7 +14,6 @@ using shell::Program;
 
 // The mouse layout of this menu: items 1-9 on rows 8-16, 0 on row 17, the
 // key digits at column 64.
-constexpr int kMenuKind = 2;
 constexpr int kHighestItem = 9;
 constexpr int kMarkColumn = 64;
 constexpr int kFirstItemRow = 8;
@@ -43,8 +42,8 @@ void AntennaMenu(Program& p) {
   bool leave = false;
   while (!leave) {
     drawAntennaMenu(p);
-    const int choice =
-        shell::ReadMenuChoice(p, kHighestItem, kMenuKind, kMarkColumn, kFirstItemRow, kLastItemRow);
+    const int choice = shell::ReadMenuChoice(p, kHighestItem, shell::kAntennaMenu, kMarkColumn,
+                                             kFirstItemRow, kLastItemRow);
     switch (choice) {
       case 0:
         leave = true;

@@ -5,6 +5,7 @@
 
 #include "antenna/antenna_formulas.h"
 #include "platform/cp437.h"
+#include "platform/key_codes.h"
 #include "shell/input_fields.h"
 #include "shell/number_format.h"
 #include "shell/screen.h"
@@ -17,7 +18,7 @@ using shell::Program;
 using shell::ReadAcceptedNumber;
 using shell::WriteAt;
 
-constexpr uint8_t kEnter = 13;
+using namespace platform::key;
 
 // Every input screen: its title in the band, prompts in low intensity.
 void openInputScreen(Program& p, std::string_view title) {

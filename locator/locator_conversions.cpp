@@ -11,14 +11,6 @@ namespace {
 
 constexpr std::size_t kLocatorLength = 6;
 
-char asciiUpper(char c) {
-  return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c;
-}
-
-bool inRange(char c, char low, char high) {
-  return c >= low && c <= high;
-}
-
 // Position i (0-based) of the locator; a shorter text reads as 'A' there.
 long double letterOffset(std::string_view locator, std::size_t i) {
   const unsigned char c = i < locator.size() ? static_cast<unsigned char>(locator[i]) : 'A';
@@ -69,13 +61,6 @@ constexpr std::array<CellCentre, 10> kCellCentres = {{
 constexpr int kOldBandsPerRegion = 26;
 
 }  // namespace
-
-bool IsValidWorldLocator(std::string_view text) {
-  if (text.size() != kLocatorLength) return false;
-  return inRange(asciiUpper(text[0]), 'A', 'R') && inRange(asciiUpper(text[1]), 'A', 'R') &&
-         inRange(text[2], '0', '9') && inRange(text[3], '0', '9') &&
-         inRange(asciiUpper(text[4]), 'A', 'X') && inRange(asciiUpper(text[5]), 'A', 'X');
-}
 
 long double LocatorToLongitude(std::string_view locator) {
   // Two halves of the 5' subsquare width: the point is the eastern edge.

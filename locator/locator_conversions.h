@@ -6,6 +6,8 @@
 #include <string>
 #include <string_view>
 
+#include "shell/own_qth_file.h"
+
 namespace locator {
 
 // Which pair of hemisphere words FormatDms writes.
@@ -16,8 +18,9 @@ enum HemisphereKind : int {
 
 // The rule every locator entry screen repeats its entry against: six
 // characters, fields 'A'-'R', squares '0'-'9', subsquares 'A'-'X'; letters
-// may be typed in lower case (plain ASCII upper-casing).
-bool IsValidWorldLocator(std::string_view text);
+// may be typed in lower case (plain ASCII upper-casing). It is the rule of
+// what QTH.dat holds, so it lives with that file.
+using shell::IsValidWorldLocator;
 
 // Position of a valid upper-case locator as the QTH screens show it: 5' east
 // of the subsquare's western edge and 1.25' - 43" north of its southern edge.

@@ -11,7 +11,6 @@ namespace {
 using shell::Program;
 
 constexpr int kHighestItem = 5;
-constexpr int kQthMenuKind = 4;
 constexpr int kMarkColumn = 70;
 constexpr int kFirstItemRow = 7;
 constexpr int kLastItemRow = 17;
@@ -48,7 +47,7 @@ void QthMenu(Program& p) {
     s.answer = 0;
     drawQthMenu(p);
     s.choice = static_cast<int16_t>(shell::ReadMenuChoice(
-        p, kHighestItem, kQthMenuKind, kMarkColumn, kFirstItemRow, kLastItemRow));
+        p, kHighestItem, shell::kQthMenu, kMarkColumn, kFirstItemRow, kLastItemRow));
     switch (s.choice) {
       case 1:
         EnterCoordinates(p, s);

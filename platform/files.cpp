@@ -7,8 +7,8 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <cerrno>
 #include <cctype>
+#include <cerrno>
 
 #include "platform/dos_result.h"
 
@@ -76,11 +76,12 @@ RecordFile::~RecordFile() {
 }
 
 int RecordFile::open(int flags) {
-  if (int code = files_.Faults().Check(name_, FileOp::Open)) return code;
+  // An open closes what was open first, also when it then fails.
   if (fd_ >= 0) {
     ::close(fd_);
     fd_ = -1;
   }
+  if (int code = files_.Faults().Check(name_, FileOp::Open)) return code;
   std::string path = files_.Resolve(name_);
   int fd = ::open(path.c_str(), flags | O_CLOEXEC, 0644);
   if (fd < 0) return openFailure(path, errno);
@@ -93,7 +94,9 @@ int RecordFile::Reset(Access access) {
   return open(access == Access::Read ? O_RDONLY : O_RDWR);
 }
 
-int RecordFile::Rewrite() { return open(O_RDWR | O_CREAT | O_TRUNC); }
+int RecordFile::Rewrite() {
+  return open(O_RDWR | O_CREAT | O_TRUNC);
+}
 
 int RecordFile::Seek(int64_t record) {
   if (fd_ < 0) return kFileNotOpen;
@@ -134,6 +137,7 @@ int RecordFile::Write(std::string_view record) {
       if (errno == EINTR) continue;
       return DosResultFromErrno(errno);
     }
+    if (n == 0) return kDiskWriteError;  // no progress: the device is full
     done += static_cast<std::size_t>(n);
   }
   return kOk;
@@ -147,6 +151,15 @@ int RecordFile::Size(int64_t& records) {
   return kOk;
 }
 
+int RecordFile::Flush() {
+  if (int code = files_.Faults().Check(name_, FileOp::Write)) return code;
+  if (fd_ < 0) return kFileNotOpen;
+  while (::fdatasync(fd_) != 0) {
+    if (errno != EINTR) return DosResultFromErrno(errno);
+  }
+  return kOk;
+}
+
 int RecordFile::Close() {
   if (int code = files_.Faults().Check(name_, FileOp::Close)) return code;
   if (fd_ < 0) return kFileNotOpen;
@@ -155,6 +168,83 @@ int RecordFile::Close() {
   // fsync is not asked for: DOS did not either, and close reports write-back
   // errors of network file systems.
   return rc == 0 ? kOk : DosResultFromErrno(errno);
+}
+
+// ---- whole-file replacement ----
+
+namespace {
+int writeAll(int fd, std::string_view data) {
+  std::size_t done = 0;
+  while (done < data.size()) {
+    ssize_t n = ::write(fd, data.data() + done, data.size() - done);
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      return DosResultFromErrno(errno);
+    }
+    if (n == 0) return kDiskWriteError;  // no progress: the device is full
+    done += static_cast<std::size_t>(n);
+  }
+  return kOk;
+}
+
+int syncDirectory(const std::string& path) {
+  auto slash = path.rfind('/');
+  std::string dir = slash == std::string::npos ? "." : (slash == 0 ? "/" : path.substr(0, slash));
+  int fd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return DosResultFromErrno(errno);
+  int rc = ::fsync(fd);
+  int err = errno;
+  ::close(fd);
+  // Some file systems cannot sync a directory; the rename stands anyway.
+  return (rc == 0 || err == EINVAL || err == EROFS) ? kOk : DosResultFromErrno(err);
+}
+}  // namespace
+
+int ReplaceFile(Files& files, std::string_view name, std::string_view content) {
+  FaultSwitch& faults = files.Faults();
+  if (int code = faults.Check(name, FileOp::Open)) return code;
+  std::string target = files.Resolve(name);
+  std::string temp = target + ".new~XXXXXX";
+  int fd = ::mkostemp(temp.data(), O_CLOEXEC);
+  if (fd < 0) return openFailure(target, errno);
+  ::fchmod(fd, 0644);
+  int code = faults.Check(name, FileOp::Write);
+  if (code == 0) code = writeAll(fd, content);
+  if (code == 0 && ::fdatasync(fd) != 0) code = DosResultFromErrno(errno);
+  if (int closeFault = faults.Check(name, FileOp::Close); code == 0) code = closeFault;
+  if (::close(fd) != 0 && code == 0) code = DosResultFromErrno(errno);
+  if (code == 0 && ::rename(temp.c_str(), target.c_str()) != 0) code = DosResultFromErrno(errno);
+  if (code != 0) {
+    ::unlink(temp.c_str());
+    return code;
+  }
+  return syncDirectory(target);
+}
+
+int ReadWholeFile(Files& files, std::string_view name, std::string& content) {
+  FaultSwitch& faults = files.Faults();
+  if (int code = faults.Check(name, FileOp::Open)) return code;
+  std::string path = files.Resolve(name);
+  int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return openFailure(path, errno);
+  int code = faults.Check(name, FileOp::Read);
+  std::string data;
+  char buf[4096];
+  while (code == 0) {
+    ssize_t n = ::read(fd, buf, sizeof buf);
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      code = DosResultFromErrno(errno);
+    } else if (n == 0) {
+      break;
+    } else {
+      data.append(buf, static_cast<std::size_t>(n));
+    }
+  }
+  if (int closeFault = faults.Check(name, FileOp::Close); code == 0) code = closeFault;
+  ::close(fd);
+  if (code == 0) content = std::move(data);
+  return code;
 }
 
 // ---- TextFile ----
@@ -166,11 +256,11 @@ TextFile::~TextFile() {
 }
 
 int TextFile::open(const char* mode, bool forWriting) {
-  if (int code = files_.Faults().Check(name_, FileOp::Open)) return code;
   if (file_) {
     std::fclose(file_);
     file_ = nullptr;
   }
+  if (int code = files_.Faults().Check(name_, FileOp::Open)) return code;
   std::string path = files_.Resolve(name_);
   errno = 0;
   file_ = std::fopen(path.c_str(), mode);
@@ -179,9 +269,15 @@ int TextFile::open(const char* mode, bool forWriting) {
   return kOk;
 }
 
-int TextFile::Reset() { return open("rb", false); }
-int TextFile::Rewrite() { return open("wb", true); }
-int TextFile::Append() { return open("ab", true); }
+int TextFile::Reset() {
+  return open("rbe", false);
+}
+int TextFile::Rewrite() {
+  return open("wbe", true);
+}
+int TextFile::Append() {
+  return open("abe", true);
+}
 
 int TextFile::Write(std::string_view text) {
   if (int code = files_.Faults().Check(name_, FileOp::Write)) return code;

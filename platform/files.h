@@ -19,7 +19,10 @@ enum class FileOp { Open, Read, Write, Close };
 class FaultSwitch {
  public:
   void Arm(std::string_view name, FileOp op, int nth, int code);
-  void Clear() { armed_.clear(); counts_.clear(); }
+  void Clear() {
+    armed_.clear();
+    counts_.clear();
+  }
   // Counts the operation; the code to fail with, or 0.
   int Check(std::string_view name, FileOp op);
 
@@ -43,6 +46,16 @@ class Files {
 
 enum class Access { Read, ReadWrite };
 
+// Replaces the file `name` whole with `content`: written to a new file
+// beside it, flushed, renamed over the existing spelling (or `name` when
+// there is none) and the directory synced. Any failure leaves the old file
+// as it was. The fault switch counts an open, a write and a close of `name`.
+int ReplaceFile(Files& files, std::string_view name, std::string_view content);
+
+// Reads the whole file `name` into `content` (the fault switch counts an
+// open, a read and a close).
+int ReadWholeFile(Files& files, std::string_view name, std::string& content);
+
 class RecordFile {
  public:
   RecordFile(Files& files, std::string name, std::size_t recordSize);
@@ -53,9 +66,12 @@ class RecordFile {
   int Reset(Access access = Access::ReadWrite);  // open an existing file
   int Rewrite();                                 // create or truncate
   int Seek(int64_t record);
-  int Read(std::string& record);  // one record; 100 past the end
+  int Read(std::string& record);       // one record; 100 past the end
   int Write(std::string_view record);  // padded or cut to the record size
   int Size(int64_t& records);
+  // What was written reaches the storage device (fdatasync); the fault
+  // switch counts it as a write.
+  int Flush();
   int Close();
   bool IsOpen() const { return fd_ >= 0; }
   std::size_t RecordSize() const { return recordSize_; }

@@ -13,7 +13,9 @@ namespace platform {
 
 Printer::Printer(std::string target) : target_(std::move(target)) {}
 
-Printer::~Printer() { Close(); }
+Printer::~Printer() {
+  Close();
+}
 
 std::string Printer::TargetFromEnvironment() {
   if (const char* setting = std::getenv("WELLWERK_PRINTER")) return setting;
@@ -41,10 +43,10 @@ int Printer::open() {
     // program's screen.
     std::string command("(");
     command.append(target_, 1).append(") >/dev/null 2>&1");
-    out_ = ::popen(command.c_str(), "w");
+    out_ = ::popen(command.c_str(), "we");
     pipe_ = true;
   } else {
-    out_ = std::fopen(target_.c_str(), "ab");
+    out_ = std::fopen(target_.c_str(), "abe");
     pipe_ = false;
   }
   if (!out_) return kDeviceWriteFault;

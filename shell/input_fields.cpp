@@ -4,14 +4,14 @@
 #include <cmath>
 #include <cstddef>
 
+#include "platform/key_codes.h"
 #include "shell/number_conversion.h"
 #include "shell/screen.h"
 
 namespace shell {
 namespace {
 
-constexpr uint8_t kEnter = 13;
-constexpr uint8_t kCtrlX = 24;
+using namespace platform::key;
 
 // Both fields keep their text in a fixed-capacity string; the number field
 // grows with fields longer than its usual 16 characters, so that everything
@@ -203,14 +203,17 @@ double ReadNumberField(Program& p, int maxLen) {
   return static_cast<double>(ParseDosReal(field.text));
 }
 
+WholeKey ReadWholeKey(Program& p) {
+  WholeKey key;
+  key.code = p.machine.ReadKey();
+  if (key.Extended()) key.scan = p.machine.ReadKey();
+  return key;
+}
+
 int ReadMenuDigit(Program& p, int highest) {
   for (;;) {
-    uint8_t key = p.machine.ReadKey();
-    if (key == 0) {
-      p.machine.ReadKey();  // the second code of an extended key
-      continue;
-    }
-    if (key >= '0' && key <= '9' && key - '0' <= highest) return key - '0';
+    WholeKey key = ReadWholeKey(p);
+    if (key.code >= '0' && key.code <= '9' && key.code - '0' <= highest) return key.code - '0';
   }
 }
 

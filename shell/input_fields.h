@@ -11,6 +11,16 @@
 
 namespace shell {
 
+// One key as the keyboard gives it: an ordinary key, or an extended key
+// (code 0) with its scan code, read together so that the scan code never
+// reaches the next reader as a key of its own.
+struct WholeKey {
+  uint8_t code = 0;
+  uint8_t scan = 0;  // only for an extended key
+  bool Extended() const { return code == 0; }
+};
+WholeKey ReadWholeKey(Program& p);
+
 // Key 0: reads the second code and replaces the key by its WordStar code.
 void MapEditKey(Program& p, uint8_t& key);
 // Key 0: reads and drops the second code; the key becomes '0'.

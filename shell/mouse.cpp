@@ -2,6 +2,7 @@
 
 #include <iterator>
 
+#include "platform/key_codes.h"
 #include "platform/mouse_driver.h"
 #include "shell/input_fields.h"
 #include "shell/screen.h"
@@ -9,10 +10,7 @@
 namespace shell {
 namespace {
 
-constexpr uint8_t kCtrlA = 1;
-constexpr uint8_t kCtrlX = 24;
-constexpr uint8_t kEsc = 27;
-constexpr int kMainMenuKind = 6;
+using namespace platform::key;
 constexpr int kProgramEndItem = 40;
 constexpr int kSatelliteEndItem = 24;
 // The pointer: '?' in black on the inverted background.
@@ -30,14 +28,14 @@ struct Window {
 
 Window windowFor(int kind) {
   switch (kind) {
-    case 4:
+    case kQthMenu:
       return {10, 70, 7, 17};
-    case 7:
-    case 8:
+    case kElementEntryMenu:
+    case kSatelliteMenu:
       return {15, 64, 5, 20};
-    case 6:
+    case kMainMenu:
       return {16, 64, 7, 19};
-    case 11:
+    case kProgramOptionsMenu:
       return {16, 64, 6, 18};
     default:
       return {16, 64, 7, 17};
@@ -104,32 +102,32 @@ void ReadMouseCell(Program& p, int& column, int& row, int& buttons) {
 
 int MenuItemAt(int kind, int column, int row) {
   switch (kind) {
-    case 1:
+    case kLogbookMenu:
       if (row >= 8 && row <= 15) return row - 7;
       return row == 16 ? 0 : kNoItem;
-    case 2:
+    case kAntennaMenu:
       if (row >= 8 && row <= 16) return row - 7;
       return row == 17 ? 0 : kNoItem;
-    case 4:
-    case 5:
+    case kQthMenu:
+    case kEmeMenu:
       if (row == 17) return 0;
       return everySecondRow(row, 7, 15);
-    case kMainMenuKind:
+    case kMainMenu:
       if (row >= 7 && row <= 15) return row - 6;
       if (row == 16) return 0;
       if (row == 17) return kProgramEndItem;
       if (row == 19 && column >= 35 && column <= 45) return kMouseOff;
       return kNoItem;
-    case 7:
+    case kElementEntryMenu:
       if (row >= 6 && row <= 18) return row - 5;
       return row == 19 ? kSatelliteEndItem : kNoItem;
-    case 8:
+    case kSatelliteMenu:
       if (row >= 5 && row <= 19) return row - 4;
       return row == 20 ? kSatelliteEndItem : kNoItem;
-    case 9:
+    case kOwnSatelliteMenu:
       if (row == 16) return 0;
       return everySecondRow(row, 8, 14);
-    case 11:
+    case kProgramOptionsMenu:
       if (row == 18) return 0;
       return everySecondRow(row, 6, 16);
     default:
@@ -224,7 +222,7 @@ int ReadMenuChoice(Program& p, int highest, int kind, int markColumn, int firstR
   ShowMouseHint(p);
   int choice = MouseMenuPick(p, highest, kind);
   // No driver after all: this menu takes its key from the keyboard.
-  if (choice == kMouseOff && kind != kMainMenuKind) return ReadMenuDigit(p, highest);
+  if (choice == kMouseOff && kind != kMainMenu) return ReadMenuDigit(p, highest);
   return choice;
 }
 

@@ -8,6 +8,20 @@
 
 namespace shell {
 
+// The layout numbers of the menus operated with the mouse.
+enum MenuKind : int {
+  kLogbookMenu = 1,
+  kAntennaMenu = 2,
+  kCardFileMenu = 2,  // laid out as the antenna menu
+  kQthMenu = 4,
+  kEmeMenu = 5,
+  kMainMenu = 6,
+  kElementEntryMenu = 7,
+  kSatelliteMenu = 8,
+  kOwnSatelliteMenu = 9,
+  kProgramOptionsMenu = 11,
+};
+
 // Value of the "Maus aus" click of the main menu.
 inline constexpr int kMouseOff = 100;
 // No item at a place of a menu.
@@ -26,7 +40,7 @@ void SetMouseWindow(Program& p, int firstColumn, int lastColumn, int firstRow, i
 void ReadMouseCell(Program& p, int& column, int& row, int& buttons);
 
 // The item of a menu of the given kind at a cell: 0..40, kMouseOff, or kNoItem.
-int MenuItemAt(int kind, int column, int row);
+int MenuItemAt(int kind, int column, int row);  // kind: a MenuKind
 
 // Waits for a left click on an item row of a menu of the given kind and
 // returns its value (0..highest, or kMouseOff). Without a driver it returns

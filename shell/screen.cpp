@@ -4,6 +4,7 @@
 #include "platform/dos_result.h"
 #include "platform/files.h"
 #include "platform/glyphs_8x8.h"
+#include "shell/color_file.h"
 #include "shell/file_error.h"
 #include "shell/number_format.h"
 
@@ -28,30 +29,16 @@ void frameColors(Program& p) {
 }  // namespace
 
 void LoadColors(Program& p) {
-  p.ScreenBackground = 0;
-  p.ScreenForeground = 15;
-  p.DisplayType = 3;
-
-  platform::RecordFile file(p.machine.Disk(), "color.dat", 1);
-  int code = file.Reset(platform::Access::Read);
-  if (code == platform::kFileNotFound) {
-    code = file.Rewrite();
-    for (uint8_t value : {p.ScreenBackground, p.ScreenForeground, p.DisplayType}) {
-      if (code != 0) break;
-      code = file.Write(std::string(1, static_cast<char>(value)));
-    }
-  } else if (code == 0) {
-    for (uint8_t* value : {&p.ScreenBackground, &p.ScreenForeground, &p.DisplayType}) {
-      std::string byte;
-      code = file.Read(byte);
-      if (code != 0) break;
-      *value = static_cast<uint8_t>(byte[0]);
-    }
-  }
-  // Any other failure to open leaves an existing color.dat alone rather
-  // than overwriting the operator's settings with the defaults.
+  ColorSettings settings;
+  int code = LoadColorFile(p.machine.Disk(), settings);
+  // Only a missing file is created with the defaults; any other failure
+  // leaves an existing color.dat alone rather than overwriting the
+  // operator's settings.
+  if (code == platform::kFileNotFound) code = StoreColorFile(p.machine.Disk(), settings);
+  p.ScreenBackground = settings.background;
+  p.ScreenForeground = settings.foreground;
+  p.DisplayType = settings.displayType;
   if (!CheckIo(p, code)) return;
-  if (!CheckIo(p, file.Close())) return;
   screen(p).TextColor(p.ScreenForeground);
   screen(p).TextBackground(p.ScreenBackground);
 }

@@ -6,17 +6,16 @@
 #include <limits>
 
 #include "platform/files.h"
+#include "platform/key_codes.h"
 #include "shell/file_error.h"
 #include "shell/input_fields.h"
+#include "shell/own_qth_file.h"
 #include "shell/screen.h"
 
 namespace shell {
 namespace {
 
-constexpr uint8_t kEnter = 13;
-constexpr uint8_t kBackspace = 8;
-constexpr uint8_t kEsc = 27;
-constexpr uint8_t kDelete = 127;
+using namespace platform::key;
 
 constexpr std::size_t kCommandLineLength = 127;
 
@@ -52,11 +51,9 @@ std::string readLine(Program& p, std::size_t maxLength) {
   platform::TextScreen& screen = p.Screen();
   std::string line;
   for (;;) {
-    uint8_t key = p.machine.ReadKey();
-    if (key == 0) {
-      p.machine.ReadKey();  // an extended key is dropped whole
-      continue;
-    }
+    WholeKey whole = ReadWholeKey(p);
+    if (whole.Extended()) continue;  // an extended key is dropped whole
+    uint8_t key = whole.code;
     if (key == kEnter) {
       screen.WriteLine();
       return line;
@@ -78,27 +75,13 @@ std::string readLine(Program& p, std::size_t maxLength) {
       screen.GotoXY(column, row);
       continue;
     }
-    if (key < ' ' || key == kDelete || line.size() >= maxLength) continue;
+    if (key < ' ' || key == kDel || line.size() >= maxLength) continue;
     line += static_cast<char>(key);
     screen.WriteChar(key);
   }
 }
 
 }  // namespace
-
-std::string PackOwnQth(std::string_view locator) {
-  std::string record(kOwnQthRecordSize, '\0');
-  locator = locator.substr(0, kOwnQthLength);
-  record[0] = static_cast<char>(locator.size());
-  std::copy(locator.begin(), locator.end(), record.begin() + 1);
-  return record;
-}
-
-std::string UnpackOwnQth(std::string_view record) {
-  if (record.empty()) return {};
-  std::size_t length = std::min<std::size_t>(static_cast<uint8_t>(record[0]), kOwnQthLength);
-  return std::string(record.substr(1, length));
-}
 
 void SetDosDateTime(Program& p) {
   static constexpr NumberPrompt kDate[] = {
@@ -126,7 +109,7 @@ void SetDosDateTime(Program& p) {
   clock.SetTime(hour, minute, second, 0);
 }
 
-void EnterOwnQth(Program& p, LocatorRule isValidLocator) {
+void EnterOwnQth(Program& p) {
   ClearScreen(p);
   DrawFrame(p);
   InverseColors(p);
@@ -137,13 +120,10 @@ void EnterOwnQth(Program& p, LocatorRule isValidLocator) {
     NormalColors(p);
     WriteCentered(p, "Ihren QTH-Kenner im Weltsystem, 6 stellig eingeben !", 10);
     text = ReadTextField(p, static_cast<int>(kOwnQthLength));
-  } while (!isValidLocator(text));
+  } while (!IsValidWorldLocator(text));
   p.OwnLocator = UpperGerman(text);
 
-  platform::RecordFile file(p.machine.Disk(), kOwnQthFile, kOwnQthRecordSize);
-  if (!CheckIo(p, file.Rewrite())) return;
-  if (!CheckIo(p, file.Write(PackOwnQth(p.OwnLocator)))) return;
-  CheckIo(p, file.Close());
+  CheckIo(p, StoreOwnQthFile(p.machine.Disk(), p.OwnLocator));
 }
 
 void BigClock(Program& p) {

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "shell/program/wellwerk.h"
+#include "programs/wellwerk/wellwerk.h"
 #include "shell/screen.h"
 #include "tests/support/fake_machine.h"
 
@@ -255,7 +255,7 @@ TEST_F(MouseTest, CtrlAWithoutADriverKeepsTheMainMenuOnTheKeyboard) {
   f.program.DisplayType = 3;
   f.console.Keys("\x01");
   int64_t before = f.clock.SystemMillis();
-  EXPECT_THROW(program::MainMenu(f.program), fake::OutOfKeys);  // waits for a key
+  EXPECT_THROW(wellwerk::MainMenu(f.program), fake::OutOfKeys);  // waits for a key
   EXPECT_FALSE(f.program.MouseEnabled);
   EXPECT_GE(f.clock.SystemMillis() - before, 3000);
   EXPECT_EQ(RowText(f.Screen(), 19).find("Maus aus"), std::string::npos);
@@ -265,7 +265,7 @@ TEST_F(MouseTest, CtrlAWithoutADriverKeepsTheMainMenuOnTheKeyboard) {
 TEST_F(MouseTest, CtrlAWithADriverOperatesTheMainMenuByMouse) {
   m.console.Keys("\x01");
   m.console.MouseAt(40, 19, kLeft);  // straight back: "Maus aus"
-  EXPECT_THROW(program::MainMenu(p), fake::OutOfKeys);
+  EXPECT_THROW(wellwerk::MainMenu(p), fake::OutOfKeys);
   EXPECT_FALSE(p.MouseEnabled);
   EXPECT_LT(elapsedMs(), 3000);  // no message
   EXPECT_EQ(RowText(m.Screen(), 19).find("Maus aus"), std::string::npos);

@@ -158,7 +158,7 @@ TEST(SetDosDateTimeTest, ADateThatDoesNotExistKeepsTheDateButSetsTheTime) {
 // ---- EnterOwnQth ----
 
 void RunEnterOwnQth(fake::FakeMachine& m) {
-  EnterOwnQth(m.program, locator::IsValidWorldLocator);
+  EnterOwnQth(m.program);
 }
 
 TEST(EnterOwnQthTest, StoresTheLocatorInUpperCase) {
@@ -203,33 +203,41 @@ TEST(EnterOwnQthTest, OverwritesALongerFile) {
   EXPECT_EQ(fake::ReadFileBytes("qth.DAT"), std::string("\x06IO91WM", 7));
 }
 
-TEST(EnterOwnQthTest, AFileErrorShowsTheWindowAndEndsTheOperation) {
+TEST(EnterOwnQthTest, AFileErrorShowsTheWindowAndKeepsTheOldFile) {
+  const std::string old("\x06JN58TD", 7);
   struct Case {
     platform::FileOp op;
     int code;
-    std::size_t bytesLeft;  // in QTH.dat afterwards; npos: no file
   };
   const Case cases[] = {
-      {platform::FileOp::Open, 150, std::string::npos},
-      {platform::FileOp::Write, 101, 0},
-      {platform::FileOp::Close, 162, 7},
+      {platform::FileOp::Open, 150},
+      {platform::FileOp::Write, 101},
+      {platform::FileOp::Close, 162},
   };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.code);
-    fake::FakeMachine m;
-    UseDefaultColors(m);
-    m.machine.Disk().Faults().Arm("QTH.dat", c.op, 1, c.code);
-    // One key for the one window: a second window would run out of keys.
-    m.console.Keys("JO40AA" + kEnter + " ");
-    RunEnterOwnQth(m);
-    EXPECT_TRUE(m.console.ScriptDone());
-    EXPECT_EQ(m.program.LastIoResult, c.code);
-    EXPECT_EQ(m.console.Bells(), 1) << "the window's text rings the bell";
-    EXPECT_EQ(fake::TextAt(m.Screen(), 19, 8, 10), "          ") << "window taken away again";
-    bool exists = std::filesystem::exists("QTH.dat");
-    EXPECT_EQ(exists, c.bytesLeft != std::string::npos);
-    if (exists) {
-      EXPECT_EQ(fake::ReadFileBytes("QTH.dat").size(), c.bytesLeft);
+  for (bool hadFile : {false, true}) {
+    for (const Case& c : cases) {
+      SCOPED_TRACE(testing::Message() << c.code << (hadFile ? " over an old file" : " no file"));
+      fake::FakeMachine m;
+      UseDefaultColors(m);
+      if (hadFile) fake::WriteFileBytes("QTH.dat", old);
+      m.machine.Disk().Faults().Arm("QTH.dat", c.op, 1, c.code);
+      // One key for the one window: a second window would run out of keys.
+      m.console.Keys("JO40AA" + kEnter + " ");
+      RunEnterOwnQth(m);
+      EXPECT_TRUE(m.console.ScriptDone());
+      EXPECT_EQ(m.program.LastIoResult, c.code);
+      EXPECT_EQ(m.console.Bells(), 1) << "the window's text rings the bell";
+      EXPECT_EQ(fake::TextAt(m.Screen(), 19, 8, 10), "          ") << "window taken away again";
+      // The file is replaced whole or not at all: never truncated, no
+      // half-written file beside it.
+      if (hadFile) {
+        EXPECT_EQ(fake::ReadFileBytes("QTH.dat"), old);
+      } else {
+        EXPECT_FALSE(std::filesystem::exists("QTH.dat"));
+      }
+      int files = 0;
+      for (const auto& e : std::filesystem::directory_iterator(".")) files += e.is_regular_file();
+      EXPECT_EQ(files, hadFile ? 1 : 0) << "nothing left beside QTH.dat";
     }
   }
 }

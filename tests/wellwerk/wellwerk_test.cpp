@@ -1,4 +1,4 @@
-#include "shell/program/wellwerk.h"
+#include "programs/wellwerk/wellwerk.h"
 
 #include <gtest/gtest.h>
 
@@ -93,7 +93,7 @@ TEST(Parameters, FirstLettersWithDefaults) {
     });
     m.console.Keys("X");
     int64_t start = m.clock.SystemMillis();
-    EXPECT_EQ(program::RunWellwerk(m.program, c.args), 0);
+    EXPECT_EQ(wellwerk::RunWellwerk(m.program, c.args), 0);
     EXPECT_EQ(m.program.ParamLetter1, c.letter1);
     EXPECT_EQ(m.program.ParamLetter2, c.letter2);
     EXPECT_EQ(m.program.SoundEnabled, c.sound);
@@ -112,7 +112,7 @@ TEST(Parameters, FirstLettersWithDefaults) {
 TEST(StartScreen, BigLettersAndVersionLine) {
   fake::FakeMachine m;
   shell::LoadColors(m.program);
-  program::ShowSplash(m.program, 0);
+  wellwerk::ShowSplash(m.program, 0);
   const platform::TextScreen& s = m.Screen();
   auto blocks = [&](int fromRow, int toRow) {
     int n = 0;
@@ -139,7 +139,7 @@ TEST(StartScreen, BigLettersAndVersionLine) {
 struct MainMenuTest : ::testing::Test {
   // Runs until the main menu waits for a key the script does not have.
   void startToMenu(std::vector<std::string> args = {"X"}) {
-    EXPECT_THROW(program::RunWellwerk(m.program, args), fake::OutOfKeys);
+    EXPECT_THROW(wellwerk::RunWellwerk(m.program, args), fake::OutOfKeys);
   }
   fake::FakeMachine m;
   platform::TextScreen& s = m.Screen();
@@ -158,7 +158,7 @@ TEST_F(MainMenuTest, StartUpShowsMouseStatusWaitsAndCreatesColors) {
     }
   });
   int64_t start = m.clock.SystemMillis();
-  EXPECT_EQ(program::RunWellwerk(m.program, {"X", "S"}), 0);
+  EXPECT_EQ(wellwerk::RunWellwerk(m.program, {"X", "S"}), 0);
   EXPECT_EQ(m.clock.SystemMillis() - start, 2500);
   // The status line stands centred on row 24 of the start screen.
   EXPECT_EQ(statusLine.substr(27, 27), " Maussteuerung nicht aktiv ");
@@ -200,16 +200,16 @@ TEST_F(MainMenuTest, MenuLayout) {
 TEST_F(MainMenuTest, IgnoredKeysThenProgramEnd) {
   m.console.Keys(fake::kUp + fake::kDown + fake::F(1) + fake::F(12) + fake::Ext(48) + "aQ\r\x1b" +
                  "x");
-  EXPECT_EQ(program::RunWellwerk(m.program, {"X"}), 0);
+  EXPECT_EQ(wellwerk::RunWellwerk(m.program, {"X"}), 0);
   EXPECT_TRUE(m.program.QuitRequested);
   EXPECT_TRUE(m.console.ScriptDone());
 }
 
 TEST_F(MainMenuTest, CtrlADoesNothingWithMouseSwitchedOff) {
   m.console.Keys("\x01");
-  program::ReadParameters(m.program, {"x"});
+  wellwerk::ReadParameters(m.program, {"x"});
   m.program.ScreenForeground = 15;
-  program::MainMenu(m.program);  // returns after Ctrl-A
+  wellwerk::MainMenu(m.program);  // returns after Ctrl-A
   EXPECT_FALSE(m.program.MouseEnabled);
   EXPECT_FALSE(m.program.QuitRequested);
   EXPECT_TRUE(m.console.ScriptDone());
@@ -235,7 +235,7 @@ TEST_F(MainMenuTest, EachKeyReachesItsEntry) {
   m.console.Keys("724\r12\r2026\r");  // date ...
   m.console.Keys("18\r30\r00\r");     // ... and time
   m.console.Keys("X");
-  EXPECT_EQ(program::RunWellwerk(m.program, {"X"}), 0);
+  EXPECT_EQ(wellwerk::RunWellwerk(m.program, {"X"}), 0);
   EXPECT_TRUE(m.console.ScriptDone());
   EXPECT_TRUE(shown("* Wellwerk QTH-Kennerberechnung *"));
   EXPECT_TRUE(shown("* Wellwerk Antennenberechnung *"));
@@ -252,7 +252,7 @@ TEST_F(MainMenuTest, EntriesReturnToTheMenu) {
   // Entries whose screens do not need keys return to the main loop, which
   // draws the menu again.
   m.console.Keys("165X");
-  EXPECT_EQ(program::RunWellwerk(m.program, {"X"}), 0);
+  EXPECT_EQ(wellwerk::RunWellwerk(m.program, {"X"}), 0);
   EXPECT_TRUE(m.console.ScriptDone());
 }
 

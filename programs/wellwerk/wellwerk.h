@@ -6,7 +6,7 @@
 
 #include "shell/program.h"
 
-namespace program {
+namespace wellwerk {
 
 // The first letters of the two command-line parameters.
 void ReadParameters(shell::Program& p, const std::vector<std::string>& args);
@@ -20,4 +20,4 @@ void MainMenu(shell::Program& p);
 // The whole run, from start-up to program end; the exit code.
 int RunWellwerk(shell::Program& p, const std::vector<std::string>& args);
 
-}  // namespace program
+}  // namespace wellwerk

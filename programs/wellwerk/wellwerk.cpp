@@ -1,22 +1,23 @@
-#include "shell/program/wellwerk.h"
+#include "programs/wellwerk/wellwerk.h"
 
 #include "antenna/antenna_menu.h"
 #include "locator/locator_conversions.h"
 #include "locator/qth_menu.h"
 #include "platform/cp437.h"
+#include "platform/key_codes.h"
+#include "programs/wellwerk/pending_entries.h"
+#include "shell/input_fields.h"
 #include "shell/mouse.h"
-#include "shell/program/pending_entries.h"
 #include "shell/screen.h"
 #include "shell/signals.h"
 #include "shell/system_services.h"
 
-namespace program {
+namespace wellwerk {
 namespace {
 
 using shell::Program;
 
-constexpr uint8_t kCtrlA = 1;
-constexpr int kMainMenuKind = 6;
+using namespace platform::key;
 constexpr int kProgramEndItem = 40;
 
 char firstLetter(const std::vector<std::string>& args, std::size_t index, char absent) {
@@ -51,16 +52,12 @@ uint8_t chooseItem(Program& p) {
     if (p.MouseEnabled) {
       shell::MarkMenuRows(p, 64, 7, 17);
       shell::ShowMouseHint(p);
-      int value = shell::MouseMenuPick(p, kProgramEndItem, kMainMenuKind);
+      int value = shell::MouseMenuPick(p, kProgramEndItem, shell::kMainMenu);
       if (value == shell::kMouseOff) continue;  // back in keyboard mode
       return static_cast<uint8_t>('0' + value);
     }
     for (;;) {
-      uint8_t key = p.machine.ReadKey();
-      if (key == 0) {
-        p.machine.ReadKey();  // an extended key is ignored whole
-        continue;
-      }
+      uint8_t key = shell::ReadWholeKey(p).code;  // an extended key is ignored whole
       if (key == kCtrlA || (key >= '0' && key <= '9') || key == 'X' || key == 'x') return key;
     }
   }
@@ -120,7 +117,7 @@ void MainMenu(Program& p) {
         shell::SetDosDateTime(p);
         return;
       case '8':
-        shell::EnterOwnQth(p, locator::IsValidWorldLocator);
+        shell::EnterOwnQth(p);
         return;
       case '9':
         ShowSplash(p, 1);
@@ -172,4 +169,4 @@ int RunWellwerk(Program& p, const std::vector<std::string>& args) {
   return 0;
 }
 
-}  // namespace program
+}  // namespace wellwerk

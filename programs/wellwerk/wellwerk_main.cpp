@@ -2,12 +2,12 @@
 #include <string>
 #include <vector>
 
-#include "platform/curses_terminal.h"
 #include "platform/alsa_speaker.h"
-#include "platform/system_clock.h"
+#include "platform/curses_terminal.h"
 #include "platform/printer.h"
 #include "platform/shell_interpreter.h"
-#include "shell/program/wellwerk.h"
+#include "platform/system_clock.h"
+#include "programs/wellwerk/wellwerk.h"
 
 int main(int argc, char** argv) {
   std::vector<std::string> args(argv + 1, argv + argc);
@@ -18,7 +18,7 @@ int main(int argc, char** argv) {
   platform::ShellInterpreter interpreter(terminal);
   platform::Machine machine(terminal, clock, speaker, printer, interpreter);
   shell::Program program(machine);
-  int code = program::RunWellwerk(program, args);
+  int code = wellwerk::RunWellwerk(program, args);
   if (program.QuitRequested) terminal.LeaveScreenInAttribute(machine.Screen().Attribute());
   return code;
 }

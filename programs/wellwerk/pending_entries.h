@@ -4,7 +4,7 @@
 
 #include "shell/program.h"
 
-namespace program {
+namespace wellwerk {
 
 void SatelliteMenu(shell::Program& p);
 void LogbookMenu(shell::Program& p);
@@ -14,4 +14,4 @@ void CardFileMenu(shell::Program& p);
 // logbook cannot be opened (the program then ends).
 bool PrepareCallIndex(shell::Program& p);
 
-}  // namespace program
+}  // namespace wellwerk
