@@ -12,7 +12,9 @@ Machine::Machine(Console& console, Clock& clock, Speaker& speaker, Printer& prin
   screen_.SetBellHandler([this] { console_.Bell(); });
 }
 
-void Machine::Present() { console_.Present(screen_); }
+void Machine::Present() {
+  console_.Present(screen_);
+}
 
 uint8_t Machine::ReadKey() {
   Present();
@@ -22,6 +24,11 @@ uint8_t Machine::ReadKey() {
 bool Machine::KeyPressed() {
   Present();
   return console_.KeyAvailable(kKeyPollMilliseconds);
+}
+
+bool Machine::KeyPressedWithin(int milliseconds) {
+  Present();
+  return console_.KeyAvailable(milliseconds > 0 ? milliseconds : 0);
 }
 
 void Machine::WaitForMouse() {
