@@ -1,5 +1,6 @@
 #include "moon/eme_screens.h"
 
+#include <array>
 #include <cmath>
 #include <limits>
 #include <string_view>
@@ -24,18 +25,24 @@ constexpr double kNoLimit = std::numeric_limits<double>::infinity();
 constexpr char kExpandedPrint = 14;
 constexpr char kLineEnd[] = "\r\n";
 
-struct NumberPrompt {
-  int row;
-  std::string_view text;  // CP437
-  int maxLength;
-  double lowest;
-  double highest;
+// Rows and prompts (CP437) of day, month, year, hour and minute.
+struct MomentPrompts {
+  std::array<int, 5> rows;
+  std::array<std::string, 5> texts;
 };
 
-double readInRange(Program& p, const NumberPrompt& prompt) {
-  return shell::ReadAcceptedNumber(p, prompt.text, prompt.row, prompt.maxLength, [&](double v) {
-    return shell::WholePartIn(v, prompt.lowest, prompt.highest);
-  });
+// Each value is asked again on its row until its whole part is in range;
+// both entry screens take the same ranges.
+void readMoment(Program& p, EmeState& s, const MomentPrompts& prompts) {
+  static constexpr std::array<int, 5> kLength = {2, 2, 4, 2, 2};
+  static constexpr std::array<double, 5> kLowest = {1, 1, 1901, 0, 0};
+  static constexpr std::array<double, 5> kHighest = {31, 12, kNoLimit, 23, 59};
+  double* const values[] = {&s.day, &s.month, &s.year, &s.hour, &s.minute};
+  for (std::size_t i = 0; i < std::size(values); ++i) {
+    *values[i] = shell::ReadAcceptedNumber(
+        p, prompts.texts[i], prompts.rows[i], kLength[i],
+        [&](double v) { return shell::WholePartIn(v, kLowest[i], kHighest[i]); });
+  }
 }
 
 void openEntryScreen(Program& p, std::string_view title) {
@@ -101,12 +108,13 @@ void WaitForEnter(Program& p) {
 
 void ReadEmeInput(Program& p, EmeState& s) {
   openEntryScreen(p, " Dateneingabe EME Berechnung ");
-  s.day = readInRange(p, {6, "Datum eingeben......................1. Tag (TT)   ", 2, 1, 31});
-  s.month = readInRange(p, {8, "                                    2. Monat (MM) ", 2, 1, 12});
-  s.year =
-      readInRange(p, {10, "                                    3.Jahr (JJJJ) ", 4, 1901, kNoLimit});
-  s.hour = readInRange(p, {13, "Uhrzeit in UTC eingeben.............1.Stunde (hh)  ", 2, 0, 23});
-  s.minute = readInRange(p, {15, "                                    2.Minute (mm)  ", 2, 0, 59});
+  readMoment(p, s,
+             {{6, 8, 10, 13, 15},
+              {"Datum eingeben......................1. Tag (TT)   ",
+               "                                    2. Monat (MM) ",
+               "                                    3.Jahr (JJJJ) ",
+               "Uhrzeit in UTC eingeben.............1.Stunde (hh)  ",
+               "                                    2.Minute (mm)  "}});
   s.ut = s.hour + s.minute / 60;
   if (s.mode == kScreenList || s.mode == kPrinterList) {
     shell::WriteCentered(p, "Zeitabstand in min zur Berechnung eingeben.......: ", 18);
@@ -126,12 +134,13 @@ void ReadEmeInput(Program& p, EmeState& s) {
 void ReadPhaseInput(Program& p, EmeState& s) {
   s.day = s.month = s.year = s.hour = s.minute = 0;
   openEntryScreen(p, " Mondphasenberechnung Dateneingabe ");
-  s.day = readInRange(p, {8, " Gewünschtes Datum ..............1. Tag (TT)    "_cp, 2, 1, 31});
-  s.month = readInRange(p, {10, "                                 2. Monat (MM)  ", 2, 1, 12});
-  s.year =
-      readInRange(p, {12, "                                 3. Jahr (JJJJ) ", 4, 1901, kNoLimit});
-  s.hour = readInRange(p, {15, " Uhrzeit UTC (Greenwich Zeit)...1. Stunde (hh)  ", 2, 0, 23});
-  s.minute = readInRange(p, {17, "                                2. Minuten (mm) ", 2, 0, 59});
+  readMoment(p, s,
+             {{8, 10, 12, 15, 17},
+              {" Gewünschtes Datum ..............1. Tag (TT)    "_cp,
+               "                                 2. Monat (MM)  ",
+               "                                 3. Jahr (JJJJ) ",
+               " Uhrzeit UTC (Greenwich Zeit)...1. Stunde (hh)  ",
+               "                                2. Minuten (mm) "}});
   s.phaseTime = s.hour + s.minute / 100;
   s.phaseHours = HhMmToHours(s.phaseTime);
 }

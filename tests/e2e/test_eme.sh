@@ -5,12 +5,6 @@
 source "$(dirname "$0")/lib.sh"
 export LC_ALL=C.UTF-8  # ${#text} counts characters
 
-# framed_row COLUMN TEXT: a row inside the frame with TEXT from COLUMN on.
-framed_row() {
-  local column=$1 text=$2
-  printf '║%*s%s%*s║' $((column - 2)) '' "$text" $((80 - column - ${#text})) ''
-}
-
 # type_entry TEXT: a number typed into a field, then Enter.
 type_entry() {
   keys -l "$1"
