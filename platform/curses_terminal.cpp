@@ -18,6 +18,7 @@
 #include "platform/cp437.h"
 #include "platform/key_translation.h"
 #include "platform/mouse_driver.h"
+#include "platform/process_signals.h"
 
 namespace platform {
 namespace {
@@ -38,18 +39,12 @@ constexpr char kTooSmall[] =
 constexpr short kPcToCurses[8] = {COLOR_BLACK, COLOR_BLUE,    COLOR_GREEN,  COLOR_CYAN,
                                   COLOR_RED,   COLOR_MAGENTA, COLOR_YELLOW, COLOR_WHITE};
 
-volatile std::sig_atomic_t gCursesActive = 0;
-
 void writeTerminal(const char* s);
 
-void restoreAndDie(int sig) {
-  if (gCursesActive) {
-    endwin();
-    writeTerminal(kMouseOff);
-    gCursesActive = 0;
-  }
-  std::signal(sig, SIG_DFL);
-  std::raise(sig);
+// The terminfo string `name`, or nothing when the terminal has none.
+std::string capability(const char* name) {
+  const char* s = tigetstr(name);
+  return s && s != reinterpret_cast<const char*>(-1) ? s : "";
 }
 
 // The terminal went away (its input ended): end as on a hangup instead of
@@ -106,8 +101,12 @@ CursesTerminal::CursesTerminal() {
   // box characters or umlauts at all; today's terminals speak UTF-8.
   if (std::strcmp(nl_langinfo(CODESET), "ANSI_X3.4-1968") == 0) std::setlocale(LC_CTYPE, "C.UTF-8");
   ::setenv("ESCDELAY", "25", 0);
+  // The modes the terminal has now are the ones it gets back, however the
+  // program ends.
+  GuardTerminal(STDOUT_FILENO);
   initscr();
-  gCursesActive = 1;
+  SetLeaveSequence(std::string(kMouseOff) + capability("sgr0") + capability("cnorm") +
+                   capability("rmkx") + capability("rmcup"));
   raw();  // Ctrl-C, Ctrl-S, Ctrl-Q and Ctrl-Z arrive as keys
   noecho();
   nonl();
@@ -155,14 +154,13 @@ CursesTerminal::CursesTerminal() {
         }
     }
   }
-  for (int sig : {SIGTERM, SIGHUP, SIGINT, SIGQUIT}) std::signal(sig, restoreAndDie);
   if (tooSmall()) writeTerminal(kResizeRequest);
 }
 
 CursesTerminal::~CursesTerminal() {
   if (!suspended_) endwin();
   if (mouse_) writeTerminal(kMouseOff);
-  gCursesActive = 0;
+  ReleaseTerminal();
   if (finished_) {
     // Leave the shell in the program's last colours on a cleared screen.
     char sgr[48];

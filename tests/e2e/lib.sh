@@ -26,9 +26,13 @@ start() {
   E2E_STARTS=$((E2E_STARTS + 1))
   E2E_SOCKET="$E2E_BASE-$E2E_STARTS"
   tmux -L "$E2E_SOCKET" -f /dev/null new-session -d -s e2e -x "$cols" -y "$rows" \
-    -c "$E2E_DIR" "TERM=tmux-256color; export TERM; cd '$E2E_DIR' && '$WELLWERK' $*; echo \"EXIT=\$?\"; stty -a | tr -s ' ;' '\n' | grep -E '^-?(echo|icanon)$' | sort | tr '\n' ' '; echo; exec sleep 600"
+    -c "$E2E_DIR" "TERM=tmux-256color; export TERM; cd '$E2E_DIR' && before=\$(stty -g) && '$WELLWERK' $*; echo \"EXIT=\$?\"; [ \"\$(stty -g)\" = \"\$before\" ] && echo STTY=same || echo STTY=changed; stty -a | tr -s ' ;' '\n' | grep -E '^-?(echo|icanon)$' | sort | tr '\n' ' '; echo; exec sleep 600"
   tmux -L "$E2E_SOCKET" set-option -g remain-on-exit on >/dev/null
 }
+
+# pane_flag NAME: a tmux pane format flag (alternate_on, cursor_flag,
+# mouse_any_flag ...) of the test's pane, 0 or 1.
+pane_flag() { tmux -L "$E2E_SOCKET" display-message -p -t e2e "#{$1}"; }
 
 # keys ARGS...: tmux send-keys (key names like Enter, Escape, F1, or -l text)
 keys() { tmux -L "$E2E_SOCKET" send-keys -t e2e "$@"; }
