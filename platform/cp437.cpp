@@ -64,11 +64,11 @@ char32_t Cp437ToUnicode(uint8_t code) { return kToUnicode[code]; }
 
 std::optional<uint8_t> UnicodeToCp437(char32_t cp) {
   if (cp < 0x80) return static_cast<uint8_t>(cp);
-  for (int code = 128; code < 256; ++code) {
+  for (std::size_t code = 128; code < 256; ++code) {
     if (kToUnicode[code] == cp) return static_cast<uint8_t>(code);
   }
   // The control-code glyphs and the house (127) are printable too.
-  for (int code = 1; code < 32; ++code) {
+  for (std::size_t code = 1; code < 32; ++code) {
     if (kToUnicode[code] == cp) return static_cast<uint8_t>(code);
   }
   if (cp == kToUnicode[127]) return 127;

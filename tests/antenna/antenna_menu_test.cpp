@@ -11,7 +11,7 @@ namespace {
 
 int Cells(const std::string& utf8) {
   int n = 0;
-  for (unsigned char c : utf8) n += (c & 0xC0) != 0x80;
+  for (char c : utf8) n += (static_cast<unsigned char>(c) & 0xC0) != 0x80;
   return n;
 }
 

@@ -17,7 +17,7 @@ using Screen = void (*)(shell::Program&);
 // Characters of a UTF-8 text, as the screen counts them.
 int Cells(const std::string& utf8) {
   int n = 0;
-  for (unsigned char c : utf8) n += (c & 0xC0) != 0x80;
+  for (char c : utf8) n += (static_cast<unsigned char>(c) & 0xC0) != 0x80;
   return n;
 }
 

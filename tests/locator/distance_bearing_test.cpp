@@ -5,6 +5,8 @@
 #include <cmath>
 #include <numbers>
 
+#include "tests/support/near.h"
+
 namespace locator {
 namespace {
 
@@ -23,7 +25,7 @@ TEST(DistanceBearing, DueEastInTheSameBandFollowsTheGreatCircle) {
   EXPECT_GT(r.reverseBearing, 270.0L);
   EXPECT_LT(r.reverseBearing, 280.0L);
   // The path is symmetric about its middle meridian.
-  EXPECT_NEAR(r.bearing + r.reverseBearing, 360.0L, 1e-9L);
+  EXPECT_NEAR_L(r.bearing + r.reverseBearing, 360.0L, 1e-9L);
 }
 
 TEST(DistanceBearing, MoreThan180DegreesEastIsReachedViaWest) {
@@ -31,10 +33,10 @@ TEST(DistanceBearing, MoreThan180DegreesEastIsReachedViaWest) {
   const DistanceBearing far = ComputeDistanceAndBearings(-100.0L, 50.0L, 100.0L, 50.0L);
   const DistanceBearing mirror = ComputeDistanceAndBearings(-100.0L, 50.0L, 60.0L, 50.0L);
   EXPECT_GT(far.bearing, 180.0L);
-  EXPECT_NEAR(far.bearing, 360.0L - mirror.bearing, 1e-9L);
+  EXPECT_NEAR_L(far.bearing, 360.0L - mirror.bearing, 1e-9L);
   EXPECT_LT(far.reverseBearing, 180.0L);
-  EXPECT_NEAR(far.reverseBearing, 360.0L - mirror.reverseBearing, 1e-9L);
-  EXPECT_NEAR(far.distance, mirror.distance, 1e-9L);
+  EXPECT_NEAR_L(far.reverseBearing, 360.0L - mirror.reverseBearing, 1e-9L);
+  EXPECT_NEAR_L(far.distance, mirror.distance, 1e-9L);
 }
 
 TEST(DistanceBearing, GreatCircleDistanceAloneMatchesTheFullComputation) {

@@ -8,6 +8,8 @@
 
 #include "platform/cp437.h"
 
+#include "tests/support/near.h"
+
 namespace locator {
 namespace {
 
@@ -32,17 +34,17 @@ TEST(IsValidWorldLocator, Rule) {
 }
 
 TEST(LocatorToCoordinates, ScreenConversionOffsets) {
-  EXPECT_NEAR(LocatorToLongitude("AA00AA"), -180.0L + 1.0L / 12.0L, 1e-15L);
-  EXPECT_NEAR(LocatorToLatitude("AA00AA"), -90.0L + 1.0L / 48.0L - 43.0L / 3600.0L, 1e-15L);
-  EXPECT_NEAR(LocatorToLongitude("JO40AA"), 8.0L + 1.0L / 12.0L, 1e-15L);
-  EXPECT_NEAR(LocatorToLatitude("RR99XX"), 90.0L - 1.0L / 48.0L - 43.0L / 3600.0L, 1e-15L);
+  EXPECT_NEAR_L(LocatorToLongitude("AA00AA"), -180.0L + 1.0L / 12.0L, 1e-15L);
+  EXPECT_NEAR_L(LocatorToLatitude("AA00AA"), -90.0L + 1.0L / 48.0L - 43.0L / 3600.0L, 1e-15L);
+  EXPECT_NEAR_L(LocatorToLongitude("JO40AA"), 8.0L + 1.0L / 12.0L, 1e-15L);
+  EXPECT_NEAR_L(LocatorToLatitude("RR99XX"), 90.0L - 1.0L / 48.0L - 43.0L / 3600.0L, 1e-15L);
 }
 
 TEST(LocatorToCoordinates, SubsquareCentre) {
-  EXPECT_NEAR(LocatorLongitude("JO40AA"), 8.041667L, 5e-7L);
-  EXPECT_NEAR(LocatorLatitude("JO40AA"), 50.020833L, 5e-7L);
-  EXPECT_NEAR(LocatorLongitude("JO40AA"), 8.0L + 1.0L / 24.0L, 1e-15L);
-  EXPECT_NEAR(LocatorLatitude("JO40AA"), 50.0L + 1.0L / 48.0L, 1e-15L);
+  EXPECT_NEAR_L(LocatorLongitude("JO40AA"), 8.041667L, 5e-7L);
+  EXPECT_NEAR_L(LocatorLatitude("JO40AA"), 50.020833L, 5e-7L);
+  EXPECT_NEAR_L(LocatorLongitude("JO40AA"), 8.0L + 1.0L / 24.0L, 1e-15L);
+  EXPECT_NEAR_L(LocatorLatitude("JO40AA"), 50.0L + 1.0L / 48.0L, 1e-15L);
   // A digit position without a digit counts as 0.
   EXPECT_EQ(LocatorLongitude("JO 0AA"), LocatorLongitude("JO00AA"));
   EXPECT_EQ(LocatorLatitude("JO4 AA"), LocatorLatitude("JO40AA"));

@@ -150,11 +150,11 @@ TEST_F(MainMenuTest, StartUpShowsMouseStatusWaitsAndCreatesColors) {
   std::string statusLine;
   platform::CursorShape cursorThen = platform::CursorShape::Block;
   bool splashWithStatus = false;
-  m.console.OnPresent([&](const platform::TextScreen& s) {
-    if (statusLine.empty() && CharAt(s, 12, 2) != ' ' && s.GetCell(40, 24).ch != ' ') {
-      statusLine = RowText(s, 24);
-      cursorThen = s.Cursor();
-      splashWithStatus = RowText(s, 12).find("5.6") != std::string::npos;
+  m.console.OnPresent([&](const platform::TextScreen& shownScreen) {
+    if (statusLine.empty() && CharAt(shownScreen, 12, 2) != ' ' && shownScreen.GetCell(40, 24).ch != ' ') {
+      statusLine = RowText(shownScreen, 24);
+      cursorThen = shownScreen.Cursor();
+      splashWithStatus = RowText(shownScreen, 12).find("5.6") != std::string::npos;
     }
   });
   int64_t start = m.clock.SystemMillis();
@@ -217,8 +217,8 @@ TEST_F(MainMenuTest, CtrlADoesNothingWithMouseSwitchedOff) {
 
 TEST_F(MainMenuTest, EachKeyReachesItsEntry) {
   std::vector<std::string> seen;  // rows 2, 3, 10, 24 and 25 of every screen shown
-  m.console.OnPresent([&](const platform::TextScreen& s) {
-    for (int row : {2, 3, 10, 24, 25}) seen.push_back(RowText(s, row));
+  m.console.OnPresent([&](const platform::TextScreen& shownScreen) {
+    for (int row : {2, 3, 10, 24, 25}) seen.push_back(RowText(shownScreen, row));
   });
   auto shown = [&](const std::string& text) {
     for (const std::string& row : seen)
