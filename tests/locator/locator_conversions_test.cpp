@@ -7,7 +7,6 @@
 #include <string_view>
 
 #include "platform/cp437.h"
-
 #include "tests/support/near.h"
 
 namespace locator {

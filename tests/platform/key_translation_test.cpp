@@ -31,13 +31,29 @@ TEST(KeyTranslation, TypedCharacters) {
     char32_t ch;
     Codes codes;
   } cases[] = {
-      {U'a', {'a'}}, {U'Z', {'Z'}}, {U'5', {'5'}}, {U' ', {' '}}, {1, {1}},
+      {U'a', {'a'}},
+      {U'Z', {'Z'}},
+      {U'5', {'5'}},
+      {U' ', {' '}},
+      {1, {1}},
       {3, {3}},  // Ctrl-A, Ctrl-C are keys, not signals
-      {26, {26}},    {27, {27}},    {9, {9}},      {13, {13}},    {10, {13}},
-      {127, {8}},    {8, {8}},      {0, {0, 3}},  // Ctrl-Space: a whole extended key, as the PC's
-                                                  // Ctrl-2
-      {U'ä', {132}}, {U'ö', {148}}, {U'ü', {129}}, {U'Ä', {142}}, {U'Ö', {153}},
-      {U'Ü', {154}}, {U'ß', {225}}, {U'€', {}},  // no CP437 form: nothing typed
+      {26, {26}},
+      {27, {27}},
+      {9, {9}},
+      {13, {13}},
+      {10, {13}},
+      {127, {8}},
+      {8, {8}},
+      {0, {0, 3}},  // Ctrl-Space: a whole extended key, as the PC's
+                    // Ctrl-2
+      {U'ä', {132}},
+      {U'ö', {148}},
+      {U'ü', {129}},
+      {U'Ä', {142}},
+      {U'Ö', {153}},
+      {U'Ü', {154}},
+      {U'ß', {225}},
+      {U'€', {}},  // no CP437 form: nothing typed
   };
   for (const auto& c : cases)
     EXPECT_EQ(platform::TranslateCharacter(c.ch), c.codes) << static_cast<uint32_t>(c.ch);

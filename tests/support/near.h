@@ -10,8 +10,8 @@
 
 namespace fake {
 
-inline ::testing::AssertionResult LongDoubleNear(const char* aText, const char* bText,
-                                                 const char*, long double a, long double b,
+inline ::testing::AssertionResult LongDoubleNear(const char* aText, const char* bText, const char*,
+                                                 long double a, long double b,
                                                  long double tolerance) {
   long double diff = std::fabs(a - b);
   if (diff <= tolerance) return ::testing::AssertionSuccess();

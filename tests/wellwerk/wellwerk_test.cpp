@@ -151,7 +151,8 @@ TEST_F(MainMenuTest, StartUpShowsMouseStatusWaitsAndCreatesColors) {
   platform::CursorShape cursorThen = platform::CursorShape::Block;
   bool splashWithStatus = false;
   m.console.OnPresent([&](const platform::TextScreen& shownScreen) {
-    if (statusLine.empty() && CharAt(shownScreen, 12, 2) != ' ' && shownScreen.GetCell(40, 24).ch != ' ') {
+    if (statusLine.empty() && CharAt(shownScreen, 12, 2) != ' ' &&
+        shownScreen.GetCell(40, 24).ch != ' ') {
       statusLine = RowText(shownScreen, 24);
       cursorThen = shownScreen.Cursor();
       splashWithStatus = RowText(shownScreen, 12).find("5.6") != std::string::npos;
