@@ -18,4 +18,5 @@ install_missing() {
 }
 
 BUILD_PACKAGES=(g++ cmake ninja-build pkg-config libncurses-dev libasound2-dev)
-TEST_PACKAGES=(libgtest-dev libgmock-dev tmux procps)
+# clang-format pinned: another version formats some constructs differently.
+TEST_PACKAGES=(libgtest-dev libgmock-dev tmux procps clang-format-14 git)
