@@ -88,7 +88,9 @@ struct Dms {
 // numbers, so a zero becomes -0 exactly as the entry screen makes it.
 Dms SplitAsEntered(long double x) {
   const long long total = std::llround(std::fabs(x) * 3600.0L);
-  Dms d{static_cast<long double>(total / 3600), static_cast<long double>(total / 60 % 60),
+  // Whole degrees, minutes and seconds: the integer divisions are meant.
+  const long long degrees = total / 3600, minutes = total / 60 % 60;
+  Dms d{static_cast<long double>(degrees), static_cast<long double>(minutes),
         static_cast<long double>(total % 60)};
   if (x < 0.0L) d = {-d.deg, -d.min, -d.sec};
   return d;

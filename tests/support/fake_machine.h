@@ -105,7 +105,7 @@ class ScriptedConsole : public platform::Console {
 
  private:
   struct Step {
-    enum Kind { Key, Pause, Mouse } kind;
+    enum Kind { kKey, kPause, kMouse } kind;
     uint8_t key = 0;
     int64_t untilMs = 0;  // pause: relative length until it starts
     platform::MouseReport mouse{};

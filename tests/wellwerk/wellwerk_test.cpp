@@ -138,7 +138,7 @@ TEST(StartScreen, BigLettersAndVersionLine) {
 
 struct MainMenuTest : ::testing::Test {
   // Runs until the main menu waits for a key the script does not have.
-  void startToMenu(std::vector<std::string> args = {"X"}) {
+  void startToMenu(const std::vector<std::string>& args = {"X"}) {
     EXPECT_THROW(wellwerk::RunWellwerk(m.program, args), fake::OutOfKeys);
   }
   fake::FakeMachine m;
