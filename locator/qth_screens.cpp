@@ -19,14 +19,6 @@ constexpr int kLocatorLength = 6;
 constexpr int kTitleRow = 3;
 constexpr int kWestOrSouth = 1;
 
-// One key as the operator presses it: an extended key is taken whole, so its
-// second code does not turn up as the next menu choice.
-uint8_t readWholeKey(Program& p) {
-  const uint8_t key = p.machine.ReadKey();
-  if (key == 0) p.machine.ReadKey();
-  return key;
-}
-
 std::string enterLocator(Program& p, std::string_view title, std::string_view prompt) {
   shell::ClearScreen(p);
   shell::DrawFrame(p);
@@ -261,7 +253,7 @@ int ContestStep(Program& p, QthState& s) {
   shell::NormalColors(p);
   shell::WriteCentered(p, " Weiter mit Return. Ins Hauptmenü mit 1 "_cp, 24);
 
-  const uint8_t key = readWholeKey(p);
+  const uint8_t key = shell::ReadWholeKey(p).code;
   const int answer = (key >= '0' && key <= '9') ? key - '0' : 0;
   if (answer == 1) s.contestSum = 0;
   return answer;
@@ -270,7 +262,7 @@ int ContestStep(Program& p, QthState& s) {
 void BackToQthMenu(Program& p) {
   shell::HideCursor(p);
   shell::WriteCentered(p, " Ins QTH-Menü mit RETURN  "_cp, 24);
-  readWholeKey(p);
+  shell::ReadWholeKey(p);
   shell::RestoreCursor(p);
 }
 

@@ -153,7 +153,7 @@ void BigClock(Program& p) {
       DrawBigText(p, 8, 14, time, true);
     }
     // The poll lets the terminal wait a little, so the loop does not spin.
-    if (p.machine.KeyPressed()) lastKey = p.machine.ReadKey();
+    if (p.machine.KeyPressed()) lastKey = ReadWholeKey(p).code;
     LowVideo(p);
     WriteCentered(p, " Ende der Uhr mit ESC ", 25);
     SetDisplayIntensity(p);
