@@ -10,27 +10,14 @@
 #include "shell/number_format.h"
 #include "shell/screen.h"
 #include "tests/support/fake_machine.h"
+#include "tests/support/screen_expect.h"
 
 namespace locator {
 namespace {
 
+using fake::ExpectCentered;
+using fake::ExpectText;
 using fake::TextAt;
-
-void UseDefaultColors(fake::FakeMachine& m) {
-  m.program.ScreenForeground = 15;
-  m.program.DisplayType = 3;
-}
-
-// `text` (UTF-8) from the column on, and a blank cell behind it.
-void ExpectText(const platform::TextScreen& s, int column, int row, const std::string& text) {
-  const int cells = static_cast<int>(platform::Cp(text).size());
-  EXPECT_EQ(TextAt(s, column, row, cells + 1), text + " ") << "row " << row;
-}
-
-void ExpectCentered(const platform::TextScreen& s, int row, const std::string& text) {
-  const int cells = static_cast<int>(platform::Cp(text).size());
-  EXPECT_EQ(TextAt(s, 40 - cells / 2, row, cells + 2), " " + text + " ") << "row " << row;
-}
 
 std::string Fixed(long double value, int decimals) {
   return shell::FormatFixed(value, 0, decimals);
@@ -63,7 +50,6 @@ void ExpectQthMenu(const platform::TextScreen& s) {
 
 TEST(QthMenu, LayoutAndLeaving) {
   fake::FakeMachine m;
-  UseDefaultColors(m);
   // Keys that are no item are ignored.
   m.console.Keys("9x" + fake::F(3) + "0");
   QthMenu(m.program);
@@ -76,7 +62,6 @@ TEST(QthMenu, LayoutAndLeaving) {
 
 TEST(QthMenu, MouseMarksTheItemRowsAndIgnoresClicksBetweenThem) {
   fake::FakeMachine m;
-  UseDefaultColors(m);
   m.console.SetMouseSupport(true);
   m.program.MouseEnabled = true;
   m.console.SetIdlePollLimit(50);
@@ -88,7 +73,6 @@ TEST(QthMenu, MouseMarksTheItemRowsAndIgnoresClicksBetweenThem) {
 
 TEST(QthMenu, MouseChoiceAndBack) {
   fake::FakeMachine m;
-  UseDefaultColors(m);
   m.console.SetMouseSupport(true);
   m.program.MouseEnabled = true;
   // Row 11 is item 3, row 17 item 0; the keys fill the entry and result screens.
@@ -140,7 +124,6 @@ TEST(QthMenu, EveryResultScreenReturnsToTheMenu) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     fake::FakeMachine m;
-    UseDefaultColors(m);
     m.console.Keys(c.keys + "0");
     QthMenu(m.program);
     EXPECT_TRUE(m.console.ScriptDone());
@@ -150,7 +133,6 @@ TEST(QthMenu, EveryResultScreenReturnsToTheMenu) {
 
 TEST(QthMenu, LocatorFromCoordinates) {
   fake::FakeMachine m;
-  UseDefaultColors(m);
   // 0 deg 30 min west, 0 deg 20 min south.
   RunMenuUntilKeysRunOut(m,
                          "1"
@@ -165,15 +147,11 @@ TEST(QthMenu, LocatorFromCoordinates) {
   ExpectText(s, 11, 16, "Errechneter QTH-Kenner im Weltsystem.............: II99SQ");
   ExpectText(s, 11, 18, "QTH-Kenner im alten System mit Gebietskenner.....: Nicht def.");
   ExpectCentered(s, 24, " Ins QTH-Menü mit RETURN  ");
-  // The screen opening: dividers and the date/time header.
-  EXPECT_EQ(fake::RowText(s, 4).substr(0, 3), "╠");
-  EXPECT_EQ(fake::RowText(s, 21).substr(0, 3), "╠");
-  EXPECT_EQ(TextAt(s, 3, 3, 8), "22.12.26");
+  fake::ExpectTitledFrame(s, "22.12.26");
 }
 
 TEST(QthMenu, CoordinatesFromLocator) {
   fake::FakeMachine m;
-  UseDefaultColors(m);
   RunMenuUntilKeysRunOut(m, "2jo40aa\r");
   const platform::TextScreen& s = m.Screen();
   // 8 deg + 1/12 east; 50 deg + 1/48 - 43/3600 north.
@@ -188,7 +166,6 @@ TEST(QthMenu, CoordinatesFromLocator) {
 
 TEST(QthMenu, DistanceFromTwoLocators) {
   fake::FakeMachine m;
-  UseDefaultColors(m);
   RunMenuUntilKeysRunOut(m, "3jo40aa\rjo62qm\r");
   const DistanceBearing r =
       ComputeDistanceAndBearings(LocatorToLongitude("JO40AA"), LocatorToLatitude("JO40AA"),
@@ -215,7 +192,6 @@ TEST(QthMenu, DistanceFromTwoLocators) {
 
 TEST(QthMenu, DistanceFromTwoCoordinatePairs) {
   fake::FakeMachine m;
-  UseDefaultColors(m);
   // Own 13 deg 24 min E, 52 deg 31 min N; DX 0 deg 7 min W, 51 deg 30 min N.
   RunMenuUntilKeysRunOut(m,
                          "4"
@@ -271,7 +247,6 @@ TEST(QthMenu, ContestAddsUpAndStartsAgainFromZero) {
   {
     SCOPED_TRACE("three DX locators");
     fake::FakeMachine m;
-    UseDefaultColors(m);
     RunMenuUntilKeysRunOut(m, threeDx);
     ExpectText(m.Screen(), 17, 10, "Entfernung (QRB) zum DX-QTH  JN58TD....:  " + Fixed(d3, 2));
     ExpectText(m.Screen(), 17, 13, SumLine(d1 + d2 + d3));
@@ -279,7 +254,6 @@ TEST(QthMenu, ContestAddsUpAndStartsAgainFromZero) {
   {
     SCOPED_TRACE("'1' ends the contest; the next one starts from 0");
     fake::FakeMachine m;
-    UseDefaultColors(m);
     RunMenuUntilKeysRunOut(m, threeDx +
                                   "1"
                                   "5jo40aa\r"
@@ -289,7 +263,6 @@ TEST(QthMenu, ContestAddsUpAndStartsAgainFromZero) {
   {
     SCOPED_TRACE("leaving and re-entering the menu");
     fake::FakeMachine m;
-    UseDefaultColors(m);
     m.console.Keys(threeDx +
                    "1"
                    "0");

@@ -154,7 +154,14 @@ ScratchDirectory::~ScratchDirectory() {
   std::filesystem::remove_all(path_, ec);
 }
 
-FakeMachine::FakeMachine() = default;
+FakeMachine::FakeMachine() {
+  // What LoadColors makes of a new color.dat: white on black, display type 3.
+  program.ScreenBackground = 0;
+  program.ScreenForeground = 15;
+  program.DisplayType = 3;
+  machine.Screen().TextColor(program.ScreenForeground);
+  machine.Screen().TextBackground(program.ScreenBackground);
+}
 
 // ---- screen helpers ----
 

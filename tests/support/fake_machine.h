@@ -154,7 +154,8 @@ class ScratchDirectory {
   std::filesystem::path previous_;
 };
 
-// Everything together; build one per test.
+// Everything together; build one per test. The program starts with the
+// colours of a new color.dat applied, as LoadColors leaves them.
 struct FakeMachine {
   FakeMachine();
   ScratchDirectory dir;

@@ -6,6 +6,7 @@
 #include "shell/screen.h"
 #include "shell/signals.h"
 #include "tests/support/fake_machine.h"
+#include "tests/support/screen_expect.h"
 
 namespace {
 
@@ -175,7 +176,7 @@ TEST_F(MainMenuTest, StartUpShowsMouseStatusWaitsAndCreatesColors) {
 TEST_F(MainMenuTest, MenuLayout) {
   startToMenu();
   EXPECT_EQ(TextAt(s, 31, 2, 20), " * Wellwerk QQ0QQ * ");
-  EXPECT_EQ(TextAt(s, 3, 3, 8), "22.12.26");
+  fake::ExpectTitledFrame(s, "22.12.26");
   EXPECT_EQ(TextAt(s, 71, 3, 8), "11.00.02");  // 2.5 s of start screen
   const char* items[] = {
       "Satelliten berechnen..........................(1)",
