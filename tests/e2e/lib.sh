@@ -56,6 +56,33 @@ wait_for() {
   return 1
 }
 
+# wait_until SECONDS COMMAND...: until COMMAND succeeds (run again each
+# tenth of a second); its status at the end.
+wait_until() {
+  local limit=$1 i=0
+  shift
+  while ((i < limit * 10)); do
+    "$@" && return 0
+    sleep 0.1
+    ((i++))
+  done
+  "$@"
+}
+
+# settle: until the screen has stayed the same for 0.3 s (at most 5 s), so a
+# check that something did NOT happen looks after the program has reacted.
+settle() {
+  local last now same=0 i=0
+  last=$(screen_e)
+  while ((i < 50 && same < 3)); do
+    sleep 0.1
+    now=$(screen_e)
+    if [ "$now" = "$last" ]; then ((same++)); else same=0; fi
+    last=$now
+    ((i++))
+  done
+}
+
 # check NAME CONDITION...: runs the test command; records a failure.
 check() {
   local name=$1
