@@ -49,6 +49,29 @@ TEST(LocatorToCoordinates, SubsquareCentre) {
   EXPECT_EQ(LocatorLatitude("JO4 AA"), LocatorLatitude("JO40AA"));
 }
 
+TEST(LocatorToCoordinates, FullPrecisionFigures) {
+  // Decimal expansions of the exact positions (python3, 40 digits).
+  struct Case {
+    const char* locator;
+    long double lon, lat, centreLon, centreLat;
+  } cases[] = {
+      {"JN58TD", 11.66666666666666666667L, 48.13388888888888888889L, 11.625L,
+       48.14583333333333333333L},
+      {"FN31PR", -72.66666666666666666667L, 41.71722222222222222222L, -72.70833333333333333333L,
+       41.72916666666666666667L},
+      {"KP20LE", 25.0L, 60.17555555555555555556L, 24.95833333333333333333L, 60.1875L},
+      {"RR99XX", 180.0L, 89.96722222222222222222L, 179.9583333333333333333L,
+       89.97916666666666666667L},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.locator);
+    EXPECT_NEAR_L(LocatorToLongitude(c.locator), c.lon, 1e-15L);
+    EXPECT_NEAR_L(LocatorToLatitude(c.locator), c.lat, 1e-15L);
+    EXPECT_NEAR_L(LocatorLongitude(c.locator), c.centreLon, 1e-15L);
+    EXPECT_NEAR_L(LocatorLatitude(c.locator), c.centreLat, 1e-15L);
+  }
+}
+
 struct CoordinateCase {
   long double lonDeg, lonMin, lonSec, latDeg, latMin, latSec;
   std::string_view locator;
