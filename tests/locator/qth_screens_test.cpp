@@ -18,7 +18,6 @@ namespace {
 
 using fake::ExpectCentered;
 using fake::ExpectText;
-using fake::TextAt;
 
 uint8_t InverseAttribute(fake::FakeMachine& m) {
   shell::InverseColors(m.program);
