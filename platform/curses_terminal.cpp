@@ -196,12 +196,11 @@ CursesTerminal::~CursesTerminal() {
   if (!suspended_) endwin();
   if (mouse_) writeTerminal(kMouseOff);
   gCursesActive = 0;
-  if (leaveShown_) {
-    writeTerminal(screenAsText(leaveCells_).c_str());
-  } else if (finished_) {
+  if (finished_) {
     // Leave the shell in the program's last colours on a cleared screen.
     writeTerminal((sgrFor(exitAttr_) + "\033[2J\033[H").c_str());
   }
+  if (leaveShown_) writeTerminal(screenAsText(leaveCells_).c_str());
 }
 
 void CursesTerminal::LeaveScreenInAttribute(uint8_t attr) {
