@@ -23,7 +23,6 @@ constexpr int kBlack = 0;
 
 constexpr uint8_t kCga = 1;
 constexpr uint8_t kEgaVga = 2;
-constexpr uint8_t kHercules = 3;
 constexpr uint8_t kLcd = 4;
 
 const std::array<std::string, 16>& colourLines() {
@@ -128,7 +127,7 @@ Colours askColours(shell::Program& p) {
         p, 4,
         {" Farbeinstellungen (nur CGA,EGA,VGA nicht Mono und LCD) ", "",
          "Mögliche Farben sind ...........: "_cp, "", "1. Für den Bildschirmhintergrund:"_cp, ""});
-    for (int colour = 0; colour < 8; ++colour) p.Screen().WriteLine(lines[colour]);
+    for (std::size_t colour = 0; colour < 8; ++colour) p.Screen().WriteLine(lines[colour]);
     p.Screen().WriteLine();
     do {
       chosen.background = askByte(p, 19, "        Bitte Ihre Wahl als Zahl eingeben..:");
