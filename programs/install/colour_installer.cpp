@@ -1,6 +1,7 @@
 #include "programs/install/colour_installer.h"
 
 #include <array>
+#include <initializer_list>
 #include <limits>
 #include <string>
 
