@@ -75,19 +75,36 @@ struct Acceptance {
 
 TEST(ElementFields, AcceptedRanges) {
   const std::vector<Acceptance> cases = {
-      {1, 88000, false, false},   {1, 88000.5, true, false},  // a correction tests the whole part,
-                                                              // 88000
-      {1, 88001, true, true},     {1, 126350.5, true, true},  // December 2026
-      {1, 199999.99, true, true},                             // the last day of 2099
-      {1, 200000, false, false},  {1, 120000, true, true},    // the old bound of 2019 no longer
-                                                              // refuses
-      {2, 200, true, false},      {2, 179.99, true, true},   {2, 180, true, false},
-      {2, -10, true, true},       {3, 359.999, true, true},  {3, 360, false, false},
-      {3, -1, true, true},        {4, 0, false, false},      {4, 1e-07, true, true},
-      {4, 0.9799, true, true},    {4, 0.98, false, false},   {5, 360, false, false},
-      {6, 359.5, true, true},     {7, 0, false, false},      {7, 16.99, true, true},
-      {7, 17, false, false},      {8, 0.00999, true, true},  {8, -0.00999, true, true},
-      {8, 0.01, false, false},    {8, -0.01, false, false},  {9, -5, true, true},
+      {1, 88000, false, false},
+      {1, 88000.5, true, false},  // a correction tests the whole part,
+                                  // 88000
+      {1, 88001, true, true},
+      {1, 126350.5, true, true},   // December 2026
+      {1, 199999.99, true, true},  // the last day of 2099
+      {1, 200000, false, false},
+      {1, 120000, true, true},  // the old bound of 2019 no longer
+                                // refuses
+      {2, 200, true, false},
+      {2, 179.99, true, true},
+      {2, 180, true, false},
+      {2, -10, true, true},
+      {3, 359.999, true, true},
+      {3, 360, false, false},
+      {3, -1, true, true},
+      {4, 0, false, false},
+      {4, 1e-07, true, true},
+      {4, 0.9799, true, true},
+      {4, 0.98, false, false},
+      {5, 360, false, false},
+      {6, 359.5, true, true},
+      {7, 0, false, false},
+      {7, 16.99, true, true},
+      {7, 17, false, false},
+      {8, 0.00999, true, true},
+      {8, -0.00999, true, true},
+      {8, 0.01, false, false},
+      {8, -0.01, false, false},
+      {9, -5, true, true},
   };
   for (const Acceptance& c : cases) {
     SCOPED_TRACE(testing::Message() << "field " << c.field << " value " << c.value);
