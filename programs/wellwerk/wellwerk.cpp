@@ -1,6 +1,7 @@
 #include "programs/wellwerk/wellwerk.h"
 
 #include "antenna/antenna_menu.h"
+#include "cardfile/card_menu.h"
 #include "locator/locator_conversions.h"
 #include "locator/qth_menu.h"
 #include "platform/cp437.h"
@@ -111,7 +112,7 @@ void MainMenu(Program& p) {
         EmeMenu(p);
         return;
       case '6':
-        CardFileMenu(p);
+        cardfile::CardFileMenu(p);
         return;
       case '7':
         shell::SetDosDateTime(p);

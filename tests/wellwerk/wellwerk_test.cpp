@@ -250,8 +250,8 @@ TEST_F(MainMenuTest, EachKeyReachesItsEntry) {
 
 TEST_F(MainMenuTest, EntriesReturnToTheMenu) {
   // Entries whose screens do not need keys return to the main loop, which
-  // draws the menu again.
-  m.console.Keys("165X");
+  // draws the menu again; the card file leaves its menu with 0.
+  m.console.Keys("1605X");
   EXPECT_EQ(wellwerk::RunWellwerk(m.program, {"X"}), 0);
   EXPECT_TRUE(m.console.ScriptDone());
 }

@@ -1,0 +1,12 @@
+// The card file's entry point from the main menu and its menu.
+#pragma once
+
+#include "shell/program.h"
+
+namespace cardfile {
+
+// Opens the card file (index and mask), runs its menu until the operator
+// goes back, and returns to the main menu with a cleared screen.
+void CardFileMenu(shell::Program& p);
+
+}  // namespace cardfile
