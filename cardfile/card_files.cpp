@@ -128,37 +128,44 @@ void LoadCardIndex(Program& p, CardFile& c) {
   RecordFile index(p.machine.Disk(), kCardIndexFile, kCardKeySize);
   if (!CheckIo(p, index.Reset(platform::Access::Read))) return;
   int64_t keys = 0;
-  if (!CheckIo(p, index.Size(keys))) return;
-  c.CardIndex.reserve(static_cast<std::size_t>(keys));
   std::string bytes;
-  for (int64_t i = 1; i <= keys; ++i) {
-    if (!CheckIo(p, index.Read(bytes))) return;
-    c.SetSlot(static_cast<int>(i), UnpackCardKey(bytes));
-  }
+  // All keys in one read: the opening reads them every time.
+  if (!CheckIo(p, index.Size(keys)) || !CheckIo(p, index.ReadRecords(keys, bytes))) return;
+  c.CardIndex.clear();
+  c.CardIndex.reserve(static_cast<std::size_t>(keys));
+  for (int64_t i = 0; i < keys; ++i)
+    c.CardIndex.push_back(UnpackCardKey(
+        std::string_view(bytes).substr(static_cast<std::size_t>(i) * kCardKeySize, kCardKeySize)));
   CheckIo(p, index.Close());
 }
 
 void RebuildCardIndex(Program& p, CardFile& c) {
-  platform::Files& files = p.machine.Disk();
-  RecordFile data(files, kCardDataFile, kCardRecordSize);
+  RecordFile data(p.machine.Disk(), kCardDataFile, kCardRecordSize);
   if (!CheckIo(p, data.Reset(platform::Access::Read))) return;
-  RecordFile index(files, kCardIndexFile, kCardKeySize);
-  if (!CheckIo(p, index.Rewrite())) return;
   int64_t records = 0;
   if (!CheckIo(p, data.Size(records))) return;
   c.CardIndex.clear();
   c.CardIndex.reserve(static_cast<std::size_t>(records));
+  std::string keys;
+  keys.reserve(static_cast<std::size_t>(records) * kCardKeySize);
+  // The records are read a block at a time; only their keys stay.
+  constexpr int64_t kBlock = 256;
   std::string bytes;
-  for (int64_t i = 1; i <= records; ++i) {
-    if (!CheckIo(p, data.Read(bytes))) return;
-    std::string key = CardKeyOf(UnpackCardRecord(bytes));
-    if (!CheckIo(p, index.Write(PackCardKey(key)))) return;
-    c.SetSlot(static_cast<int>(i), std::move(key));
+  for (int64_t done = 0; done < records;) {
+    const int64_t count = std::min(kBlock, records - done);
+    if (!CheckIo(p, data.ReadRecords(count, bytes))) return;
+    for (int64_t i = 0; i < count; ++i) {
+      std::string key = CardKeyOf(UnpackCardRecord(std::string_view(bytes).substr(
+          static_cast<std::size_t>(i) * kCardRecordSize, kCardRecordSize)));
+      keys += PackCardKey(key);
+      c.CardIndex.push_back(std::move(key));
+    }
+    done += count;
   }
-  // A rebuilt index that only looked complete would never be rebuilt again.
-  if (!CheckIo(p, index.Flush())) return;
   if (!CheckIo(p, data.Close())) return;
-  CheckIo(p, index.Close());
+  // Written whole beside the old index: a rebuild cut short leaves the old
+  // one, which still disagrees with datei.dat and is rebuilt next time.
+  CheckIo(p, platform::ReplaceFile(p.machine.Disk(), kCardIndexFile, keys));
 }
 
 bool StoreCardMask(Program& p, const CardMask& mask) {

@@ -217,20 +217,44 @@ TEST(PrepareCardIndexTest, AFileThatCannotBeOpenedLeavesAnEmptyCardFile) {
   }
 }
 
-TEST(PrepareCardIndexTest, AReadErrorDuringTheRebuildIsShown) {
+TEST(PrepareCardIndexTest, AReadErrorDuringTheRebuildKeepsTheOldIndex) {
   fake::FakeMachine m;
   UseDefaultColors(m);
   fake::WriteFileBytes("datei.dat", RecordBytes(Fields("A")) + RecordBytes(Fields("B")));
-  m.machine.Disk().Faults().Arm("datei.dat", platform::FileOp::Read, 2, 100);
+  fake::WriteFileBytes("datei.idx", Short("ALT", 16));
+  m.machine.Disk().Faults().Arm("datei.dat", platform::FileOp::Read, 1, 100);
   m.console.Keys(" ");
   CardFile c;
   PrepareCardIndex(m.program, c);
   EXPECT_TRUE(m.console.ScriptDone());
   EXPECT_EQ(m.program.LastIoResult, 100);
-  EXPECT_EQ(c.Slot(1), "A");
-  EXPECT_EQ(c.Slot(2), "") << "an unread slot holds no key";
-  // The short index makes the next opening rebuild again.
-  EXPECT_EQ(fake::ReadFileBytes("datei.idx"), Short("A", 16));
+  EXPECT_EQ(c.CardCount, 2) << "the records are there";
+  EXPECT_EQ(c.Slot(1), "") << "an unread slot holds no key";
+  // Still disagreeing with datei.dat: the next opening rebuilds again.
+  EXPECT_EQ(fake::ReadFileBytes("datei.idx"), Short("ALT", 16));
+}
+
+TEST(PrepareCardIndexTest, ARebuildAcrossSeveralBlocksOfRecords) {
+  fake::FakeMachine m;
+  UseDefaultColors(m);
+  std::string data;
+  std::string keys;
+  for (int n = 1; n <= 600; ++n) {
+    const std::string key = "NR" + std::to_string(n) + "-ABCDEFGHIJKLMNOP";
+    data += RecordBytes(Fields(key));
+    keys += Short(key.substr(0, 16), 16);
+  }
+  fake::WriteFileBytes("datei.dat", data);
+  CardFile c;
+  PrepareCardIndex(m.program, c);
+  EXPECT_EQ(c.CardCount, 600);
+  EXPECT_EQ(c.Slot(256), "NR256-ABCDEFGHIJ");
+  EXPECT_EQ(c.Slot(257), "NR257-ABCDEFGHIJ");
+  EXPECT_EQ(c.Slot(600), "NR600-ABCDEFGHIJ");
+  EXPECT_EQ(fake::ReadFileBytes("datei.idx"), keys);
+  CardFile again;
+  PrepareCardIndex(m.program, again);
+  EXPECT_EQ(again.CardIndex, c.CardIndex) << "read back from the index";
 }
 
 TEST(LoadCardMaskTest, ReadsAnExistingMask) {
