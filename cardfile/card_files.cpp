@@ -19,20 +19,32 @@ int32_t recordCount(int64_t records) {
   return static_cast<int32_t>(std::min<int64_t>(records, std::numeric_limits<int32_t>::max()));
 }
 
-}  // namespace
+// Records and masks are both twelve ShortStrings of one capacity.
+using Twelve = std::array<std::string, kCardFields>;
+using OffsetOf = std::size_t (*)(int k);
 
-std::string PackCardRecord(const CardRecord& record) {
-  std::string bytes(kCardRecordSize, '\0');
+std::string packTwelve(const Twelve& strings, std::size_t capacity, OffsetOf offset) {
+  std::string bytes(kCardFields * (1 + capacity), '\0');
   for (int k = 1; k <= kCardFields; ++k)
-    platform::PutShortString(bytes, CardFieldOffset(k), kCardFieldCapacity, record.Field(k));
+    platform::PutShortString(bytes, offset(k), capacity, strings[static_cast<std::size_t>(k - 1)]);
   return bytes;
 }
 
-CardRecord UnpackCardRecord(std::string_view bytes) {
-  CardRecord record;
+Twelve unpackTwelve(std::string_view bytes, std::size_t capacity, OffsetOf offset) {
+  Twelve strings;
   for (int k = 1; k <= kCardFields; ++k)
-    record.Field(k) = platform::GetShortString(bytes, CardFieldOffset(k), kCardFieldCapacity);
-  return record;
+    strings[static_cast<std::size_t>(k - 1)] = platform::GetShortString(bytes, offset(k), capacity);
+  return strings;
+}
+
+}  // namespace
+
+std::string PackCardRecord(const CardRecord& record) {
+  return packTwelve(record.fields, kCardFieldCapacity, CardFieldOffset);
+}
+
+CardRecord UnpackCardRecord(std::string_view bytes) {
+  return CardRecord{unpackTwelve(bytes, kCardFieldCapacity, CardFieldOffset)};
 }
 
 std::string CardKeyOf(const CardRecord& record) {
@@ -50,17 +62,11 @@ std::string UnpackCardKey(std::string_view bytes) {
 }
 
 std::string PackCardMask(const CardMask& mask) {
-  std::string bytes(kCardMaskSize, '\0');
-  for (int k = 1; k <= kCardFields; ++k)
-    platform::PutShortString(bytes, MaskLabelOffset(k), kMaskLabelCapacity, mask.Label(k));
-  return bytes;
+  return packTwelve(mask.labels, kMaskLabelCapacity, MaskLabelOffset);
 }
 
 CardMask UnpackCardMask(std::string_view bytes) {
-  CardMask mask;
-  for (int k = 1; k <= kCardFields; ++k)
-    mask.Label(k) = platform::GetShortString(bytes, MaskLabelOffset(k), kMaskLabelCapacity);
-  return mask;
+  return CardMask{unpackTwelve(bytes, kMaskLabelCapacity, MaskLabelOffset)};
 }
 
 CardMask DefaultCardMask() {
