@@ -4,7 +4,11 @@
 
 #include "cardfile/card_entry.h"
 #include "cardfile/card_files.h"
+#include "cardfile/card_print.h"
+#include "cardfile/card_search.h"
 #include "platform/cp437.h"
+#include "shell/file_error.h"
+#include "shell/input_fields.h"
 #include "shell/mouse.h"
 #include "shell/screen.h"
 
@@ -41,6 +45,30 @@ void drawCardFileMenu(Program& p, const CardFile& c) {
 
 }  // namespace
 
+void DeleteAllCards(Program& p, CardFile& c) {
+  shell::ClearScreen(p);
+  shell::DrawFrame(p);
+  shell::InverseColors(p);
+  shell::WriteCentered(p, " Wollen Sie wirklich alles löschen ???? J/N "_cp, 10);
+  uint8_t key = 0;
+  do {
+    key = shell::ReadWholeKey(p).code;
+    if (key >= 'a' && key <= 'z') key = static_cast<uint8_t>(key - 'a' + 'A');
+  } while (key != 'J' && key != 'N');
+  shell::NormalColors(p);
+  if (key != 'J') return;
+
+  platform::Files& files = p.machine.Disk();
+  platform::RecordFile index(files, kCardIndexFile, kCardKeySize);
+  if (!shell::CheckIo(p, index.Rewrite())) return;
+  platform::RecordFile data(files, kCardDataFile, kCardRecordSize);
+  if (!shell::CheckIo(p, data.Rewrite())) return;
+  if (!shell::CheckIo(p, data.Close()) || !shell::CheckIo(p, index.Close())) return;
+  c.CardCount = 0;
+  c.CardIndex.clear();
+  c.CardIndex.shrink_to_fit();
+}
+
 void CardFileMenu(Program& p) {
   shell::ClearScreen(p);
   shell::DrawFrame(p);
@@ -66,6 +94,27 @@ void CardFileMenu(Program& p) {
         break;
       case 1:
         EnterCards(p, c);
+        break;
+      case 2:
+        QuickSearchCards(p, c);
+        break;
+      case 3:
+        SearchCards(p, c);
+        break;
+      case 4:
+        ListCards(p, c);
+        break;
+      case 5:
+        PrintCards(p, c);
+        break;
+      case 6:
+        ShowCardByNumber(p, c);
+        break;
+      case 7:
+        PrintAddressLabels(p, c);
+        break;
+      case 8:
+        DeleteAllCards(p, c);
         break;
       case 9:
         shell::ClearScreen(p);
