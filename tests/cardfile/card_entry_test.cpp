@@ -7,6 +7,7 @@
 
 #include "cardfile/card_files.h"
 #include "platform/cp437.h"
+#include "tests/cardfile/card_bytes.h"
 #include "tests/support/fake_machine.h"
 
 namespace cardfile {
@@ -17,30 +18,15 @@ using fake::kEnter;
 using fake::kEsc;
 using fake::TextAt;
 
-// A length-prefixed string of the given capacity as it lies on disk.
-std::string Short(const std::string& text, std::size_t capacity) {
-  std::string bytes(1, static_cast<char>(text.size()));
-  bytes += text;
-  bytes.resize(1 + capacity, '\0');
-  return bytes;
-}
+using test::Centered;
+using test::kDefaultLabel;
+using test::kIndexLabel;
+using test::RecordBytes;
+using test::Short;
 
-// datei.dat bytes of one record: the given fields first, then single blanks.
-std::string RecordBytes(std::initializer_list<std::string> given) {
-  std::string bytes;
-  for (const std::string& f : given) bytes += Short(f, 52);
-  for (std::size_t k = given.size(); k < 12; ++k) bytes += Short(" ", 52);
-  return bytes;
-}
-
-// `text` (UTF-8) centred on the row as WriteCentered puts it, a blank either side.
 void ExpectCentered(const platform::TextScreen& s, int row, const std::string& text) {
-  const int cells = static_cast<int>(platform::Cp(text).size());
-  EXPECT_EQ(TextAt(s, 40 - cells / 2, row, cells + 2), " " + text + " ") << "row " << row;
+  EXPECT_EQ(Centered(s, row, text), " " + text + " ") << "row " << row;
 }
-
-const std::string kDefaultLabel = std::string(23, '.') + ":";
-const std::string kIndexLabel = "*I*" + std::string(20, '.') + ":";
 
 struct CardEntryTest : ::testing::Test {
   CardEntryTest() {

@@ -6,28 +6,17 @@
 #include <string>
 
 #include "platform/cp437.h"
+#include "tests/cardfile/card_bytes.h"
 #include "tests/support/fake_machine.h"
 
 namespace cardfile {
 namespace {
 
-// A length-prefixed string of the given capacity as it lies on disk.
-std::string Short(const std::string& text, std::size_t capacity) {
-  std::string bytes(1, static_cast<char>(text.size()));
-  bytes += text;
-  bytes.resize(1 + capacity, '\0');
-  return bytes;
-}
+using test::RecordBytes;
+using test::Short;
 
-// datei.dat bytes for records given by their twelve fields.
-std::string RecordBytes(const std::array<std::string, 12>& fields) {
-  std::string bytes;
-  for (const std::string& f : fields) bytes += Short(f, 52);
-  return bytes;
-}
-
-std::array<std::string, 12> Fields(const std::string& index) {
-  std::array<std::string, 12> f;
+std::vector<std::string> Fields(const std::string& index) {
+  std::vector<std::string> f(12);
   for (int k = 1; k <= 12; ++k) f[static_cast<std::size_t>(k - 1)] = "F" + std::to_string(k);
   f[1] = index;
   return f;

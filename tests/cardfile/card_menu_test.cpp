@@ -11,6 +11,7 @@
 #include "cardfile/card_print.h"
 #include "cardfile/card_search.h"
 #include "platform/cp437.h"
+#include "tests/cardfile/card_bytes.h"
 #include "tests/support/fake_machine.h"
 
 namespace cardfile {
@@ -21,30 +22,14 @@ using fake::kEnter;
 using fake::RowText;
 using fake::TextAt;
 
-std::string Short(const std::string& text, std::size_t capacity) {
-  std::string bytes(1, static_cast<char>(text.size()));
-  bytes += text;
-  bytes.resize(1 + capacity, '\0');
-  return bytes;
-}
-
+using test::Centered;
+using test::kDefaultLabel;
+using test::kIndexLabel;
+using test::RecordBytes;
+using test::Short;
 using Fields = std::vector<std::string>;  // the first fields; the rest a blank each
 
-std::string RecordBytes(const Fields& given) {
-  std::string bytes;
-  for (const std::string& f : given) bytes += Short(f, 52);
-  for (std::size_t k = given.size(); k < 12; ++k) bytes += Short(" ", 52);
-  return bytes;
-}
-
-const std::string kDefaultLabel = std::string(23, '.') + ":";
-const std::string kIndexLabel = "*I*" + std::string(20, '.') + ":";
 const std::string kHitPrompt = " Weiter suchen (1) editieren (2) oder Dateimenü mit (0) ";
-
-std::string Centered(const platform::TextScreen& s, int row, const std::string& text) {
-  const int cells = static_cast<int>(platform::Cp(text).size());
-  return TextAt(s, 40 - cells / 2, row, cells + 2);
-}
 
 struct CardMenuTest : ::testing::Test {
   CardMenuTest() {
