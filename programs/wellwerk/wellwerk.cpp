@@ -1,6 +1,7 @@
 #include "programs/wellwerk/wellwerk.h"
 
 #include "antenna/antenna_menu.h"
+#include "cardfile/card_menu.h"
 #include "locator/locator_conversions.h"
 #include "locator/qth_menu.h"
 #include "moon/eme_menu.h"
@@ -112,7 +113,7 @@ void MainMenu(Program& p) {
         moon::EmeMenu(p);
         return;
       case '6':
-        CardFileMenu(p);
+        cardfile::CardFileMenu(p);
         return;
       case '7':
         shell::SetDosDateTime(p);
