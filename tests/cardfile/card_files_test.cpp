@@ -35,16 +35,17 @@ bool RowShows(const platform::TextScreen& s, int row, const std::string& text) {
 
 TEST(CardRecordTest, FieldsLieAt53ByteStepsWithZerosBehindTheText) {
   CardRecord r;
-  for (int k = 1; k <= 12; ++k) r.Field(k) = std::string(static_cast<std::size_t>(k), 'a' + k);
+  for (int k = 1; k <= 12; ++k)
+    r.Field(k) = std::string(static_cast<std::size_t>(k), static_cast<char>('a' + k));
   r.Field(5) = std::string(60, 'X');  // longer than the capacity: cut to 52
   const std::string bytes = PackCardRecord(r);
   ASSERT_EQ(bytes.size(), 636u);
   const std::size_t offsets[] = {0, 53, 106, 159, 212, 265, 318, 371, 424, 477, 530, 583};
   for (int k = 1; k <= 12; ++k) {
     SCOPED_TRACE(k);
-    const std::string expected = k == 5
-                                     ? Short(std::string(52, 'X'), 52)
-                                     : Short(std::string(static_cast<std::size_t>(k), 'a' + k), 52);
+    const std::string expected =
+        k == 5 ? Short(std::string(52, 'X'), 52)
+               : Short(std::string(static_cast<std::size_t>(k), static_cast<char>('a' + k)), 52);
     EXPECT_EQ(bytes.substr(offsets[k - 1], 53), expected);
   }
   CardRecord back = UnpackCardRecord(bytes);

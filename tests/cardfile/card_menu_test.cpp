@@ -362,7 +362,9 @@ TEST_F(CardMenuTest, PrintingNineRecordsPutsAFormFeedAfterEveryFourth) {
   }
   EXPECT_EQ(fake::ReadFileBytes("printer.out"), expected);
   // 15 lines a record: a page of four is 60 lines.
-  EXPECT_EQ(std::count(expected.begin(), expected.begin() + expected.find('\f'), '\n'), 60);
+  EXPECT_EQ(std::count(expected.begin(),
+                       expected.begin() + static_cast<std::ptrdiff_t>(expected.find('\f')), '\n'),
+            60);
 }
 
 TEST_F(CardMenuTest, PrintingARangeBeyondTheFileIsLoweredToItsEnd) {
