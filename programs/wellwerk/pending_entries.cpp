@@ -3,7 +3,6 @@
 namespace wellwerk {
 
 void SatelliteMenu(shell::Program&) {}
-void EmeMenu(shell::Program&) {}
 void CardFileMenu(shell::Program&) {}
 
 }  // namespace wellwerk

@@ -7,7 +7,6 @@
 namespace wellwerk {
 
 void SatelliteMenu(shell::Program& p);
-void EmeMenu(shell::Program& p);
 void CardFileMenu(shell::Program& p);
 
 }  // namespace wellwerk

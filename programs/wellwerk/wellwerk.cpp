@@ -5,6 +5,7 @@
 #include "locator/qth_menu.h"
 #include "logbook/call_index.h"
 #include "logbook/logbook_menu.h"
+#include "moon/eme_menu.h"
 #include "platform/cp437.h"
 #include "platform/key_codes.h"
 #include "programs/wellwerk/pending_entries.h"
@@ -110,7 +111,7 @@ void MainMenu(Program& p) {
         antenna::AntennaMenu(p);
         return;
       case '5':
-        EmeMenu(p);
+        moon::EmeMenu(p);
         return;
       case '6':
         CardFileMenu(p);
