@@ -229,6 +229,7 @@ TEST_F(MainMenuTest, EachKeyReachesItsEntry) {
   };
   m.console.Keys("30");  // QTH menu, back
   m.console.Keys("40");  // antenna menu, back
+  m.console.Keys("20");  // logbook menu, back
   m.console.Keys("50");  // EME menu, back
   m.console.Keys("60");  // card-file menu, back
   m.console.Keys("9");
@@ -243,6 +244,7 @@ TEST_F(MainMenuTest, EachKeyReachesItsEntry) {
   EXPECT_TRUE(m.console.ScriptDone());
   EXPECT_TRUE(shown("* Wellwerk QTH-Kennerberechnung *"));
   EXPECT_TRUE(shown("* Wellwerk Antennenberechnung *"));
+  EXPECT_TRUE(shown("* Wellwerk Logbuchführung *"));
   EXPECT_TRUE(shown("* Wellwerk EME Optionen *"));
   EXPECT_TRUE(shown("* Wellwerk Dateiverwaltung *"));
   EXPECT_TRUE(shown("Ende der Uhr mit ESC"));
