@@ -5,6 +5,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <string>
 
 #define FUZZ_CHECK(condition)                                                               \
   do {                                                                                      \
@@ -12,6 +13,16 @@
       std::fprintf(stderr, "%s:%d: property failed: %s\n", __FILE__, __LINE__, #condition); \
       std::abort();                                                                         \
     }                                                                                       \
+  } while (0)
+
+// For the loader checks, which give the first property that failed.
+#define FUZZ_CHECK_ALL(check)                                         \
+  do {                                                                \
+    const std::string failed_ = (check);                              \
+    if (!failed_.empty()) {                                           \
+      std::fprintf(stderr, "property failed: %s\n", failed_.c_str()); \
+      std::abort();                                                   \
+    }                                                                 \
   } while (0)
 
 namespace fuzz {

@@ -1,0 +1,361 @@
+#include "fuzz/loader_checks.h"
+
+#include <algorithm>
+#include <array>
+#include <bit>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <vector>
+
+#include "cardfile/card_files.h"
+#include "logbook/call_index.h"
+#include "logbook/qso_files.h"
+#include "logbook/qso_record.h"
+#include "logbook/station_data.h"
+#include "platform/dos_result.h"
+#include "platform/files.h"
+#include "satellite/element_files.h"
+#include "satellite/kepler_elements.h"
+#include "satellite/satellite_context.h"
+#include "shell/color_file.h"
+#include "shell/own_qth_file.h"
+
+namespace fuzz {
+namespace {
+
+#define HOLDS(condition)                                                             \
+  do {                                                                               \
+    if (!(condition))                                                                \
+      return std::string(__FILE__ ":") + std::to_string(__LINE__) + ": " #condition; \
+  } while (0)
+
+void writeFile(const char* name, std::string_view bytes) {
+  std::ofstream(name, std::ios::binary | std::ios::trunc)
+      .write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+}
+
+std::string readFile(const char* name) {
+  std::ifstream in(name, std::ios::binary);
+  return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+}
+
+// Descriptors open in this process: a loader must close what it opened,
+// also when it fails half-way.
+std::size_t openDescriptors() {
+  std::error_code ignored;
+  auto entries = std::filesystem::directory_iterator("/proc/self/fd", ignored);
+  return static_cast<std::size_t>(
+      std::distance(std::filesystem::begin(entries), std::filesystem::end(entries)));
+}
+
+// A length-byte string as the bytes hold it, read here on its own: the
+// length counts up to the capacity, and the end of the bytes cuts the text.
+std::string shortText(std::string_view bytes, std::size_t offset, std::size_t capacity) {
+  if (offset >= bytes.size()) return {};
+  const std::size_t length = std::min<std::size_t>(static_cast<uint8_t>(bytes[offset]), capacity);
+  return std::string(bytes.substr(offset + 1, length));
+}
+
+// The same string as the program writes it: length, text, zeros.
+std::string shortField(std::string_view text, std::size_t capacity) {
+  std::string out(1, static_cast<char>(text.size()));
+  out += text;
+  out.append(capacity - text.size(), '\0');
+  return out;
+}
+
+uint64_t littleEndian64(std::string_view bytes, std::size_t offset) {
+  uint64_t value = 0;
+  for (std::size_t i = 8; i-- > 0;) value = value << 8 | static_cast<uint8_t>(bytes[offset + i]);
+  return value;
+}
+
+// The fields of a QSO in file order, with where they lie in the 73 bytes.
+std::array<std::string, 11> qsoFields(const logbook::QsoRecord& q) {
+  return {q.call, q.utcTime, q.date,      q.rstGiven,    q.rstReceived, q.opName,
+          q.qth,  q.mode,    q.frequency, q.qslReceived, q.qslSent};
+}
+constexpr std::array<std::pair<std::size_t, std::size_t>, 11> kQsoLayout{{{0, 8},
+                                                                          {9, 8},
+                                                                          {18, 8},
+                                                                          {27, 3},
+                                                                          {31, 3},
+                                                                          {35, 8},
+                                                                          {44, 8},
+                                                                          {53, 4},
+                                                                          {58, 4},
+                                                                          {63, 4},
+                                                                          {68, 4}}};
+constexpr std::size_t kQsoBytes = 73;
+constexpr std::size_t kCallKeyBytes = 9;
+
+constexpr std::size_t kCardBytes = 636;
+constexpr std::size_t kCardKeyBytes = 17;
+constexpr std::size_t kCardFieldBytes = 53;
+constexpr std::size_t kMaskBytes = 324;
+constexpr std::size_t kMaskLabelBytes = 27;
+
+}  // namespace
+
+QuietMachine::QuietMachine() = default;
+
+std::pair<std::string_view, std::string_view> SplitPair(std::string_view input) {
+  if (input.size() < 2) return {{}, input};
+  const std::size_t length = static_cast<uint8_t>(input[0]) |
+                             static_cast<std::size_t>(static_cast<uint8_t>(input[1])) << 8;
+  const std::string_view rest = input.substr(2);
+  const std::size_t first = std::min(length, rest.size());
+  return {rest.substr(0, first), rest.substr(first)};
+}
+
+std::string JoinPair(std::string_view first, std::string_view second) {
+  std::string input;
+  input += static_cast<char>(first.size() & 0xFF);
+  input += static_cast<char>(first.size() >> 8 & 0xFF);
+  input += first;
+  input += second;
+  return input;
+}
+
+std::string CheckColorFile(std::string_view bytes) {
+  writeFile(shell::kColorFile, bytes);
+  const std::size_t descriptors = openDescriptors();
+  platform::Files files;
+  const shell::ColorSettings defaults;
+  shell::ColorSettings s;
+  const int code = shell::LoadColorFile(files, s);
+  // A short file gives what it holds, and code 100.
+  HOLDS(code == (bytes.size() >= 3 ? 0 : platform::kDiskReadError));
+  const uint8_t fields[3] = {s.background, s.foreground, s.displayType};
+  const uint8_t unset[3] = {defaults.background, defaults.foreground, defaults.displayType};
+  for (std::size_t i = 0; i < 3; ++i)
+    HOLDS(fields[i] == (i < bytes.size() ? static_cast<uint8_t>(bytes[i]) : unset[i]));
+  HOLDS(readFile(shell::kColorFile) == bytes);
+  HOLDS(openDescriptors() == descriptors);
+  return {};
+}
+
+std::string CheckOwnQthFile(std::string_view bytes) {
+  writeFile(shell::kOwnQthFile, bytes);
+  const std::size_t descriptors = openDescriptors();
+  platform::Files files;
+  std::string locator = "unset";
+  const int code = shell::LoadOwnQthFile(files, locator);
+  if (bytes.size() < 7) {
+    HOLDS(code == platform::kDiskReadError);
+    HOLDS(locator == "unset");
+  } else {
+    HOLDS(code == 0);
+    HOLDS(locator == shortText(bytes, 0, 6));
+    // A locator read stores back as the record it came from, when whole.
+    const std::string record = shell::PackOwnQth(locator);
+    HOLDS(record == shortField(locator, 6));
+    HOLDS(shell::UnpackOwnQth(record) == locator);
+  }
+  HOLDS(readFile(shell::kOwnQthFile) == bytes);
+  HOLDS(openDescriptors() == descriptors);
+  return {};
+}
+
+std::string CheckElementFile(std::string_view bytes) {
+  writeFile(kElementFileName, bytes);
+  const std::size_t descriptors = openDescriptors();
+  QuietMachine m;
+  shell::Program& p = m.Program();
+  satellite::SatelliteContext ctx;
+  ctx.DataFileName = kElementFileName;
+  const satellite::KeplerElementSet& e = ctx.Elements;
+  const std::string before = satellite::PackElementSet(e);
+  const bool loaded = satellite::LoadElementSet(p, ctx);
+  if (bytes.size() < 128) {
+    // Too short: the error window, once, and the set as it was.
+    HOLDS(!loaded);
+    HOLDS(ctx.ElementStatus == satellite::kUnreadableElementFile);
+    HOLDS(p.LastIoResult == platform::kDiskReadError);
+    HOLDS(m.KeysRead() == 1);
+    HOLDS(satellite::PackElementSet(e) == before);
+  } else {
+    HOLDS(loaded);
+    HOLDS(ctx.ElementStatus == satellite::kStatusNormal);
+    HOLDS(m.KeysRead() == 0);
+    // Sixteen doubles in file order, bit for bit (NaNs included).
+    const double values[16] = {
+        e.Epoch,           e.Inclination,   e.Raan,        e.Eccentricity,
+        e.ArgPerigee,      e.MeanAnomaly,   e.MeanMotion,  e.Decay,
+        e.EpochRevolution, e.EpochDay,      e.EpochMonth,  e.EpochYear,
+        e.MaTransponderOn, e.MaModeJlStart, e.MaModeJlEnd, e.MaTransponderOff};
+    for (std::size_t i = 0; i < 16; ++i)
+      HOLDS(std::bit_cast<uint64_t>(values[i]) == littleEndian64(bytes, 8 * i));
+    HOLDS(std::bit_cast<uint64_t>(ctx.FileMeanMotion) == littleEndian64(bytes, 48));
+  }
+  HOLDS(readFile(kElementFileName) == bytes);
+  HOLDS(openDescriptors() == descriptors);
+  return {};
+}
+
+std::string CheckSatelliteNames(std::string_view bytes) {
+  writeFile(satellite::kSatelliteNameFile, bytes);
+  const std::size_t descriptors = openDescriptors();
+  platform::Files files;
+  std::vector<std::string> names;
+  HOLDS(satellite::ReadSatelliteNames(files, names) == 0);
+  // Whole records only; a torn last one is not a name.
+  const std::size_t whole = bytes.size() / 256;
+  HOLDS(names.size() == whole);
+  for (std::size_t i = 0; i < whole; ++i) HOLDS(names[i] == shortText(bytes, 256 * i, 255));
+  HOLDS(readFile(satellite::kSatelliteNameFile) == bytes);
+
+  // A new name goes after the last whole record, over a torn end.
+  const std::string added = "FUZZ-SAT 1";
+  HOLDS(satellite::AppendSatelliteName(files, added) == 0);
+  HOLDS(readFile(satellite::kSatelliteNameFile) ==
+        std::string(bytes.substr(0, 256 * whole)) + shortField(added, 255));
+  std::vector<std::string> again;
+  HOLDS(satellite::ReadSatelliteNames(files, again) == 0);
+  names.push_back(added);
+  HOLDS(again == names);
+  HOLDS(openDescriptors() == descriptors);
+  return {};
+}
+
+std::string CheckStationData(std::string_view bytes) {
+  writeFile(logbook::kStationsFile, bytes);
+  const std::size_t descriptors = openDescriptors();
+  platform::Files files;
+  logbook::StationData station;
+  station.ownCall = "unset";
+  const logbook::StationData unset = station;
+  const int code = logbook::LoadStationData(files, station);
+  if (bytes.size() < 186) {
+    HOLDS(code == platform::kDiskReadError);
+    HOLDS(station == unset);
+  } else {
+    HOLDS(code == 0);
+    const std::string fields[6] = {station.ownerName,      station.street,  station.town,
+                                   station.stationLocator, station.txPower, station.ownCall};
+    for (std::size_t i = 0; i < 6; ++i) HOLDS(fields[i] == shortText(bytes, 31 * i, 30));
+  }
+  HOLDS(readFile(logbook::kStationsFile) == bytes);
+  HOLDS(openDescriptors() == descriptors);
+  return {};
+}
+
+std::string CheckLogbook(std::string_view log, std::string_view index) {
+  writeFile(logbook::kLogFile, log);
+  writeFile(logbook::kLogIndexFile, index);
+  const std::size_t descriptors = openDescriptors();
+  const std::size_t qsos = log.size() / kQsoBytes;
+  const std::size_t keys = index.size() / kCallKeyBytes;
+  // The calls the index must hold: log.idx's when it has a key for every
+  // QSO, else those of the records, and then log.idx holds exactly them.
+  std::vector<std::string> calls;
+  std::string rebuilt;
+  for (std::size_t i = 0; i < qsos; ++i) {
+    calls.push_back(keys == qsos ? shortText(index, kCallKeyBytes * i, 8)
+                                 : shortText(log, kQsoBytes * i, 8));
+    rebuilt += shortField(calls.back(), 8);
+  }
+  const std::string indexAfter = keys == qsos ? std::string(index) : rebuilt;
+
+  for (int start = 1; start <= 2; ++start) {
+    // The second start finds the two files agreeing and rebuilds nothing.
+    QuietMachine m;
+    shell::Program& p = m.Program();
+    HOLDS(logbook::PrepareCallIndex(p));
+    HOLDS(m.KeysRead() == 0);
+    HOLDS(p.QsoCount >= 0 && static_cast<std::size_t>(p.QsoCount) == qsos);
+    HOLDS(p.CallIndex == calls);
+    HOLDS(readFile(logbook::kLogFile) == log);
+    HOLDS(readFile(logbook::kLogIndexFile) == indexAfter);
+
+    // Every QSO reads back with its fields as the bytes hold them; the
+    // one after the last does not exist.
+    logbook::QsoFiles files(p.machine.Disk());
+    HOLDS(logbook::OpenQsoFiles(p, files));
+    for (std::size_t i = 0; i < qsos; ++i) {
+      logbook::QsoRecord qso;
+      HOLDS(logbook::ReadQso(files.log, static_cast<int32_t>(i + 1), qso) == 0);
+      const std::array<std::string, 11> fields = qsoFields(qso);
+      for (std::size_t f = 0; f < fields.size(); ++f)
+        HOLDS(fields[f] == shortText(log.substr(kQsoBytes * i, kQsoBytes), kQsoLayout[f].first,
+                                     kQsoLayout[f].second));
+    }
+    logbook::QsoRecord past;
+    HOLDS(logbook::ReadQso(files.log, static_cast<int32_t>(qsos + 1), past) ==
+          platform::kDiskReadError);
+    logbook::CloseQsoFiles(p, files);
+    HOLDS(m.KeysRead() == 0);
+    HOLDS(openDescriptors() == descriptors);
+  }
+  return {};
+}
+
+std::string CheckCardFile(std::string_view data, std::string_view index) {
+  writeFile(cardfile::kCardDataFile, data);
+  writeFile(cardfile::kCardIndexFile, index);
+  const std::size_t descriptors = openDescriptors();
+  const std::size_t cards = data.size() / kCardBytes;
+  const std::size_t keys = index.size() / kCardKeyBytes;
+  // datei.idx's keys when it has one for every card, else the first
+  // sixteen characters of each card's field 2, which datei.idx then holds.
+  std::vector<std::string> expected;
+  std::string rebuilt;
+  for (std::size_t i = 0; i < cards; ++i) {
+    expected.push_back(keys == cards
+                           ? shortText(index, kCardKeyBytes * i, 16)
+                           : shortText(data, kCardBytes * i + kCardFieldBytes, 52).substr(0, 16));
+    rebuilt += shortField(expected.back(), 16);
+  }
+  const std::string indexAfter = keys == cards ? std::string(index) : rebuilt;
+
+  for (int start = 1; start <= 2; ++start) {
+    QuietMachine m;
+    shell::Program& p = m.Program();
+    cardfile::CardFile c;
+    cardfile::PrepareCardIndex(p, c);
+    HOLDS(m.KeysRead() == 0);
+    HOLDS(c.CardCount >= 0 && static_cast<std::size_t>(c.CardCount) == cards);
+    HOLDS(c.CardIndex == expected);
+    HOLDS(readFile(cardfile::kCardDataFile) == data);
+    HOLDS(readFile(cardfile::kCardIndexFile) == indexAfter);
+
+    platform::RecordFile file(p.machine.Disk(), cardfile::kCardDataFile, kCardBytes);
+    HOLDS(file.Reset(platform::Access::Read) == 0);
+    for (std::size_t i = 0; i < cards; ++i) {
+      cardfile::CardRecord card;
+      HOLDS(cardfile::ReadCard(p, file, static_cast<int>(i + 1), card));
+      for (std::size_t k = 0; k < 12; ++k)
+        HOLDS(card.fields[k] == shortText(data, kCardBytes * i + kCardFieldBytes * k, 52));
+    }
+    HOLDS(file.Close() == 0);
+    HOLDS(m.KeysRead() == 0);
+    HOLDS(openDescriptors() == descriptors);
+  }
+  return {};
+}
+
+std::string CheckCardMask(std::string_view bytes) {
+  writeFile(cardfile::kCardMaskFile, bytes);
+  const std::size_t descriptors = openDescriptors();
+  QuietMachine m;
+  shell::Program& p = m.Program();
+  cardfile::CardFile c;
+  c.mask.Label(1) = "unset";
+  cardfile::LoadCardMask(p, c);
+  if (bytes.size() < kMaskBytes) {
+    // Unreadable: the error window, once, and no labels.
+    HOLDS(m.KeysRead() == 1);
+    HOLDS(p.LastIoResult == platform::kDiskReadError);
+    for (const std::string& label : c.mask.labels) HOLDS(label.empty());
+  } else {
+    HOLDS(m.KeysRead() == 0);
+    for (std::size_t k = 0; k < 12; ++k)
+      HOLDS(c.mask.labels[k] == shortText(bytes, kMaskLabelBytes * k, 26));
+  }
+  HOLDS(readFile(cardfile::kCardMaskFile) == bytes);
+  HOLDS(openDescriptors() == descriptors);
+  return {};
+}
+
+}  // namespace fuzz
