@@ -1,11 +1,11 @@
 #include "fuzz/loader_checks.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <array>
 #include <bit>
-#include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <vector>
 
 #include "cardfile/card_files.h"
@@ -20,6 +20,7 @@
 #include "satellite/satellite_context.h"
 #include "shell/color_file.h"
 #include "shell/own_qth_file.h"
+#include "shell/program.h"
 
 namespace fuzz {
 namespace {
@@ -30,23 +31,35 @@ namespace {
       return std::string(__FILE__ ":") + std::to_string(__LINE__) + ": " #condition; \
   } while (0)
 
+// Plain system calls: the checks run a million times a minute.
 void writeFile(const char* name, std::string_view bytes) {
-  std::ofstream(name, std::ios::binary | std::ios::trunc)
-      .write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+  const int fd = ::open(name, O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+  if (fd < 0) return;
+  for (std::size_t done = 0; done < bytes.size();) {
+    const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
+    if (n <= 0) break;
+    done += static_cast<std::size_t>(n);
+  }
+  ::close(fd);
 }
 
 std::string readFile(const char* name) {
-  std::ifstream in(name, std::ios::binary);
-  return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  std::string bytes;
+  const int fd = ::open(name, O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return "(missing)";
+  char buffer[65536];
+  for (ssize_t n; (n = ::read(fd, buffer, sizeof buffer)) > 0;)
+    bytes.append(buffer, static_cast<std::size_t>(n));
+  ::close(fd);
+  return bytes;
 }
 
-// Descriptors open in this process: a loader must close what it opened,
-// also when it fails half-way.
-std::size_t openDescriptors() {
-  std::error_code ignored;
-  auto entries = std::filesystem::directory_iterator("/proc/self/fd", ignored);
-  return static_cast<std::size_t>(
-      std::distance(std::filesystem::begin(entries), std::filesystem::end(entries)));
+// The lowest free descriptor: a loader that leaves a file open, also when
+// it fails half-way, moves it.
+int lowestFreeDescriptor() {
+  const int fd = ::dup(STDERR_FILENO);
+  if (fd >= 0) ::close(fd);
+  return fd;
 }
 
 // A length-byte string as the bytes hold it, read here on its own: the
@@ -98,7 +111,10 @@ constexpr std::size_t kMaskLabelBytes = 27;
 
 }  // namespace
 
-QuietMachine::QuietMachine() = default;
+QuietMachine& QuietMachine::Shared() {
+  static QuietMachine machine;
+  return machine;
+}
 
 std::pair<std::string_view, std::string_view> SplitPair(std::string_view input) {
   if (input.size() < 2) return {{}, input};
@@ -120,7 +136,7 @@ std::string JoinPair(std::string_view first, std::string_view second) {
 
 std::string CheckColorFile(std::string_view bytes) {
   writeFile(shell::kColorFile, bytes);
-  const std::size_t descriptors = openDescriptors();
+  const int descriptors = lowestFreeDescriptor();
   platform::Files files;
   const shell::ColorSettings defaults;
   shell::ColorSettings s;
@@ -132,13 +148,13 @@ std::string CheckColorFile(std::string_view bytes) {
   for (std::size_t i = 0; i < 3; ++i)
     HOLDS(fields[i] == (i < bytes.size() ? static_cast<uint8_t>(bytes[i]) : unset[i]));
   HOLDS(readFile(shell::kColorFile) == bytes);
-  HOLDS(openDescriptors() == descriptors);
+  HOLDS(lowestFreeDescriptor() == descriptors);
   return {};
 }
 
 std::string CheckOwnQthFile(std::string_view bytes) {
   writeFile(shell::kOwnQthFile, bytes);
-  const std::size_t descriptors = openDescriptors();
+  const int descriptors = lowestFreeDescriptor();
   platform::Files files;
   std::string locator = "unset";
   const int code = shell::LoadOwnQthFile(files, locator);
@@ -154,15 +170,16 @@ std::string CheckOwnQthFile(std::string_view bytes) {
     HOLDS(shell::UnpackOwnQth(record) == locator);
   }
   HOLDS(readFile(shell::kOwnQthFile) == bytes);
-  HOLDS(openDescriptors() == descriptors);
+  HOLDS(lowestFreeDescriptor() == descriptors);
   return {};
 }
 
 std::string CheckElementFile(std::string_view bytes) {
   writeFile(kElementFileName, bytes);
-  const std::size_t descriptors = openDescriptors();
-  QuietMachine m;
-  shell::Program& p = m.Program();
+  const int descriptors = lowestFreeDescriptor();
+  QuietMachine& m = QuietMachine::Shared();
+  m.CountKeysAgain();
+  shell::Program p(m.Machine());
   satellite::SatelliteContext ctx;
   ctx.DataFileName = kElementFileName;
   const satellite::KeplerElementSet& e = ctx.Elements;
@@ -190,13 +207,13 @@ std::string CheckElementFile(std::string_view bytes) {
     HOLDS(std::bit_cast<uint64_t>(ctx.FileMeanMotion) == littleEndian64(bytes, 48));
   }
   HOLDS(readFile(kElementFileName) == bytes);
-  HOLDS(openDescriptors() == descriptors);
+  HOLDS(lowestFreeDescriptor() == descriptors);
   return {};
 }
 
 std::string CheckSatelliteNames(std::string_view bytes) {
   writeFile(satellite::kSatelliteNameFile, bytes);
-  const std::size_t descriptors = openDescriptors();
+  const int descriptors = lowestFreeDescriptor();
   platform::Files files;
   std::vector<std::string> names;
   HOLDS(satellite::ReadSatelliteNames(files, names) == 0);
@@ -215,13 +232,13 @@ std::string CheckSatelliteNames(std::string_view bytes) {
   HOLDS(satellite::ReadSatelliteNames(files, again) == 0);
   names.push_back(added);
   HOLDS(again == names);
-  HOLDS(openDescriptors() == descriptors);
+  HOLDS(lowestFreeDescriptor() == descriptors);
   return {};
 }
 
 std::string CheckStationData(std::string_view bytes) {
   writeFile(logbook::kStationsFile, bytes);
-  const std::size_t descriptors = openDescriptors();
+  const int descriptors = lowestFreeDescriptor();
   platform::Files files;
   logbook::StationData station;
   station.ownCall = "unset";
@@ -237,14 +254,14 @@ std::string CheckStationData(std::string_view bytes) {
     for (std::size_t i = 0; i < 6; ++i) HOLDS(fields[i] == shortText(bytes, 31 * i, 30));
   }
   HOLDS(readFile(logbook::kStationsFile) == bytes);
-  HOLDS(openDescriptors() == descriptors);
+  HOLDS(lowestFreeDescriptor() == descriptors);
   return {};
 }
 
 std::string CheckLogbook(std::string_view log, std::string_view index) {
   writeFile(logbook::kLogFile, log);
   writeFile(logbook::kLogIndexFile, index);
-  const std::size_t descriptors = openDescriptors();
+  const int descriptors = lowestFreeDescriptor();
   const std::size_t qsos = log.size() / kQsoBytes;
   const std::size_t keys = index.size() / kCallKeyBytes;
   // The calls the index must hold: log.idx's when it has a key for every
@@ -258,16 +275,19 @@ std::string CheckLogbook(std::string_view log, std::string_view index) {
   }
   const std::string indexAfter = keys == qsos ? std::string(index) : rebuilt;
 
-  for (int start = 1; start <= 2; ++start) {
-    // The second start finds the two files agreeing and rebuilds nothing.
-    QuietMachine m;
-    shell::Program& p = m.Program();
+  // After a rebuild a second start finds the two files agreeing.
+  const int starts = keys == qsos ? 1 : 2;
+  for (int start = 1; start <= starts; ++start) {
+    QuietMachine& m = QuietMachine::Shared();
+    m.CountKeysAgain();
+    shell::Program p(m.Machine());
     HOLDS(logbook::PrepareCallIndex(p));
     HOLDS(m.KeysRead() == 0);
     HOLDS(p.QsoCount >= 0 && static_cast<std::size_t>(p.QsoCount) == qsos);
     HOLDS(p.CallIndex == calls);
     HOLDS(readFile(logbook::kLogFile) == log);
     HOLDS(readFile(logbook::kLogIndexFile) == indexAfter);
+    if (start > 1) continue;
 
     // Every QSO reads back with its fields as the bytes hold them; the
     // one after the last does not exist.
@@ -286,15 +306,15 @@ std::string CheckLogbook(std::string_view log, std::string_view index) {
           platform::kDiskReadError);
     logbook::CloseQsoFiles(p, files);
     HOLDS(m.KeysRead() == 0);
-    HOLDS(openDescriptors() == descriptors);
   }
+  HOLDS(lowestFreeDescriptor() == descriptors);
   return {};
 }
 
 std::string CheckCardFile(std::string_view data, std::string_view index) {
   writeFile(cardfile::kCardDataFile, data);
   writeFile(cardfile::kCardIndexFile, index);
-  const std::size_t descriptors = openDescriptors();
+  const int descriptors = lowestFreeDescriptor();
   const std::size_t cards = data.size() / kCardBytes;
   const std::size_t keys = index.size() / kCardKeyBytes;
   // datei.idx's keys when it has one for every card, else the first
@@ -309,9 +329,11 @@ std::string CheckCardFile(std::string_view data, std::string_view index) {
   }
   const std::string indexAfter = keys == cards ? std::string(index) : rebuilt;
 
-  for (int start = 1; start <= 2; ++start) {
-    QuietMachine m;
-    shell::Program& p = m.Program();
+  const int starts = keys == cards ? 1 : 2;
+  for (int start = 1; start <= starts; ++start) {
+    QuietMachine& m = QuietMachine::Shared();
+    m.CountKeysAgain();
+    shell::Program p(m.Machine());
     cardfile::CardFile c;
     cardfile::PrepareCardIndex(p, c);
     HOLDS(m.KeysRead() == 0);
@@ -319,6 +341,7 @@ std::string CheckCardFile(std::string_view data, std::string_view index) {
     HOLDS(c.CardIndex == expected);
     HOLDS(readFile(cardfile::kCardDataFile) == data);
     HOLDS(readFile(cardfile::kCardIndexFile) == indexAfter);
+    if (start > 1) continue;
 
     platform::RecordFile file(p.machine.Disk(), cardfile::kCardDataFile, kCardBytes);
     HOLDS(file.Reset(platform::Access::Read) == 0);
@@ -330,16 +353,17 @@ std::string CheckCardFile(std::string_view data, std::string_view index) {
     }
     HOLDS(file.Close() == 0);
     HOLDS(m.KeysRead() == 0);
-    HOLDS(openDescriptors() == descriptors);
   }
+  HOLDS(lowestFreeDescriptor() == descriptors);
   return {};
 }
 
 std::string CheckCardMask(std::string_view bytes) {
   writeFile(cardfile::kCardMaskFile, bytes);
-  const std::size_t descriptors = openDescriptors();
-  QuietMachine m;
-  shell::Program& p = m.Program();
+  const int descriptors = lowestFreeDescriptor();
+  QuietMachine& m = QuietMachine::Shared();
+  m.CountKeysAgain();
+  shell::Program p(m.Machine());
   cardfile::CardFile c;
   c.mask.Label(1) = "unset";
   cardfile::LoadCardMask(p, c);
@@ -354,7 +378,7 @@ std::string CheckCardMask(std::string_view bytes) {
       HOLDS(c.mask.labels[k] == shortText(bytes, kMaskLabelBytes * k, 26));
   }
   HOLDS(readFile(cardfile::kCardMaskFile) == bytes);
-  HOLDS(openDescriptors() == descriptors);
+  HOLDS(lowestFreeDescriptor() == descriptors);
   return {};
 }
 

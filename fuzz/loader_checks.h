@@ -18,22 +18,24 @@
 #include "platform/machine.h"
 #include "platform/printer.h"
 #include "platform/speaker.h"
-#include "shell/program.h"
 
 namespace fuzz {
 
 // The keyboard answers every read with Enter and counts the reads, so a
 // check knows how many error windows were shown; the clock stands still
-// but for the waits, nothing sounds, nothing prints, no command runs.
+// but for the waits, nothing sounds, nothing prints, no command runs. One
+// for the process: the checks build a fresh Program on it for each load.
 class QuietMachine {
  public:
-  QuietMachine();
+  static QuietMachine& Shared();
   QuietMachine(const QuietMachine&) = delete;
   QuietMachine& operator=(const QuietMachine&) = delete;
-  shell::Program& Program() { return program_; }
+  platform::Machine& Machine() { return machine_; }
   int KeysRead() const { return console_.keysRead; }
+  void CountKeysAgain() { console_.keysRead = 0; }
 
  private:
+  QuietMachine() = default;
   struct Console : platform::Console {
     void Present(const platform::TextScreen&) override {}
     bool KeyAvailable(int) override { return true; }
@@ -62,7 +64,6 @@ class QuietMachine {
   platform::Printer printer_{""};
   Interpreter interpreter_;
   platform::Machine machine_{console_, clock_, speaker_, printer_, interpreter_};
-  shell::Program program_{machine_};
 };
 
 // One input for a pair of files: a little-endian 16-bit length, that many
