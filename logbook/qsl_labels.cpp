@@ -87,7 +87,7 @@ void PrintQslLabels(Program& p, LogbookState& state) {
     if (state.record.qslSent != "J") {
       if (!CheckIo(p, printer.Write(QslLabel(state.record)))) return finish(false);
     }
-    state.record.qslSent = "J";
+    state.record.qslSent.assign(1, 'J');
     if (!CheckIo(p, log.Seek(i - 1)) || !CheckIo(p, log.Write(PackQsoRecord(state.record))))
       return finish(false);
     marked = true;
