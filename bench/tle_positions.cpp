@@ -10,25 +10,9 @@
 #include <sstream>
 #include <string>
 
+#include "platform/clock.h"
 #include "satellite/propagation.h"
 #include "satellite/two_line_elements.h"
-
-namespace {
-
-// Civil date of a day count since 1970-01-01.
-void civilFromDays(long long z, int& y, int& m, int& d) {
-  z += 719468;
-  const long long era = (z >= 0 ? z : z - 146096) / 146097;
-  const long long doe = z - era * 146097;
-  const long long yoe = (doe - doe / 1460 + doe / 36524 - doe / 146096) / 365;
-  const long long doy = doe - (365 * yoe + yoe / 4 - yoe / 100);
-  const long long mp = (5 * doy + 2) / 153;
-  d = static_cast<int>(doy - (153 * mp + 2) / 5 + 1);
-  m = static_cast<int>(mp < 10 ? mp + 3 : mp - 9);
-  y = static_cast<int>(yoe + era * 400 + (m <= 2 ? 1 : 0));
-}
-
-}  // namespace
 
 int main(int argc, char** argv) {
   if (argc < 6) {
@@ -64,9 +48,8 @@ int main(int argc, char** argv) {
     const long long day = t / 86400;
     // The per-date stage once a date, as the tracking screen runs it.
     if (day != preparedDay) {
-      int y = 0, m = 0, d = 0;
-      civilFromDays(day, y, m, d);
-      date = {d, m, y - 1900};
+      const platform::DosDate civil = platform::CivilFromDays(day);
+      date = {civil.day, civil.month, civil.year - 1900};
       elements.MeanMotion = fileMeanMotion;
       orbit = satellite::PrepareOrbit(elements, fileMeanMotion, "", date);
       elements.MeanMotion = orbit.MeanMotion;

@@ -8,6 +8,7 @@
 #include <set>
 #include <sstream>
 
+#include "platform/clock.h"
 #include "platform/cp437.h"
 #include "satellite/element_files.h"
 #include "satellite/kepler_elements.h"
@@ -48,27 +49,6 @@ std::string codeText(int code) {
   while (!text.empty() && (text.back() == '\a' || text.back() == '!' || text.back() == ' '))
     text.pop_back();
   return platform::CpToUtf8(text) + " (Code " + std::to_string(code) + ")";
-}
-
-int64_t daysFromCivil(int64_t y, int64_t m, int64_t d) {
-  y -= m <= 2 ? 1 : 0;
-  const int64_t era = (y >= 0 ? y : y - 399) / 400;
-  const int64_t yoe = y - era * 400;
-  const int64_t doy = (153 * (m > 2 ? m - 3 : m + 9) + 2) / 5 + d - 1;
-  const int64_t doe = yoe * 365 + yoe / 4 - yoe / 100 + doy;
-  return era * 146097 + doe - 719468;
-}
-
-void civilFromDays(int64_t z, int64_t& y, int64_t& m, int64_t& d) {
-  z += 719468;
-  const int64_t era = (z >= 0 ? z : z - 146096) / 146097;
-  const int64_t doe = z - era * 146097;
-  const int64_t yoe = (doe - doe / 1460 + doe / 36524 - doe / 146096) / 365;
-  const int64_t doy = doe - (365 * yoe + yoe / 4 - yoe / 100);
-  const int64_t mp = (5 * doy + 2) / 153;
-  d = doy - (153 * mp + 2) / 5 + 1;
-  m = mp < 10 ? mp + 3 : mp - 9;
-  y = yoe + era * 400 + (m <= 2 ? 1 : 0);
 }
 
 // Low orbits change fastest: their elements are old after a week.
@@ -349,7 +329,7 @@ bool listOwnSatellites(std::ostream& out, std::ostream& err, platform::Files& fi
 double EpochUnixSeconds(double epoch) {
   const double yy = std::trunc(epoch / 1000);
   const double day = epoch - yy * 1000;
-  const int64_t jan1 = daysFromCivil(1900 + static_cast<int64_t>(yy), 1, 1);
+  const int64_t jan1 = platform::DaysFromCivil(1900 + static_cast<int>(yy), 1, 1);
   return (static_cast<double>(jan1) + day - 1) * 86400.0;
 }
 
@@ -361,13 +341,11 @@ std::string FormatUtc(double unixSeconds) {
     seconds += 86400;
     --days;
   }
-  int64_t y = 0, m = 0, d = 0;
-  civilFromDays(days, y, m, d);
-  char text[40];
-  std::snprintf(text, sizeof text, "%02lld.%02lld.%04lld %02lld:%02lld:%02lld",
-                static_cast<long long>(d), static_cast<long long>(m), static_cast<long long>(y),
-                static_cast<long long>(seconds / 3600), static_cast<long long>(seconds / 60 % 60),
-                static_cast<long long>(seconds % 60));
+  const platform::DosDate date = platform::CivilFromDays(days);
+  char text[96];
+  std::snprintf(text, sizeof text, "%02d.%02d.%04d %02lld:%02lld:%02lld", date.day, date.month,
+                date.year, static_cast<long long>(seconds / 3600),
+                static_cast<long long>(seconds / 60 % 60), static_cast<long long>(seconds % 60));
   return text;
 }
 
