@@ -5,31 +5,22 @@
 #include <string>
 #include <vector>
 
+#include "tests/satellite/published_sets.h"
+
 namespace satellite {
 namespace {
 
-// Published sets, copied as distributed; every checksum re-computed with an
-// independent script. ISS of 2008 (negative drag term, "00000-0"); four
-// sets of 2026 November 10 (ISS, the Chinese station, an earth-observation
-// satellite and a geostationary one, "00000+0"); OSCAR 16 and TDRS 5 of
-// 1999 December 7 (signs written out, zero-padded angles); two reference
-// sets of the SGP4 verification file (year 00, and 1980 with blank fields).
-const std::string kIss2008 =
-    "ISS (ZARYA)\n"
-    "1 25544U 98067A   08264.51782528 -.00002182  00000-0 -11606-4 0  2927\n"
-    "2 25544  51.6416 247.4627 0006703 130.5360 325.0288 15.72125391563537\n";
-const std::string kIss1 = "1 25544U 98067A   26314.17503267  .00009346  00000+0  17575-3 0  9996";
-const std::string kIss2 = "2 25544  51.6322 297.6644 0007292   8.9462 351.1656 15.49289712594382";
-const std::string kCss1 = "1 48274U 21035A   26314.02396249  .00022456  00000+0  25655-3 0  9991";
-const std::string kCss2 = "2 48274  41.4671 155.8173 0004612 284.6802  75.3526 15.61635786315941";
-const std::string kSsot =
-    "SSOT\n"
-    "1 38011U 11076E   26314.33139071  .00001795  00000+0  22861-3 0  9994\n"
-    "2 38011  97.7897  11.1277 0001573  84.0255 343.7714 14.82749444806034\n";
-const std::string kGoes =
-    "GOES 19\n"
-    "1 60133U 24119A   26314.28750544 -.00000239  00000+0  00000+0 0  9994\n"
-    "2 60133   0.0034  70.9232 0000669 225.8123 141.0578  1.00272638  8428\n";
+// Published sets (tests/satellite/published_sets.h), and more: OSCAR 16 and
+// TDRS 5 of 1999 December 7 (signs written out, zero-padded angles); two
+// reference sets of the SGP4 verification file (year 00, and 1980 with
+// blank fields). Checksums re-computed with an independent script.
+using published::kCss1;
+using published::kCss2;
+using published::kGoes;
+using published::kIss1;
+using published::kIss2;
+using published::kIss2008;
+using published::kSsot;
 const std::string kOscar16 =
     "OSCAR 16 (PACSAT)\n"
     "1 20439U 90005D   99341.14501399 +.00000343 +00000-0 +14841-3 0 02859\n"

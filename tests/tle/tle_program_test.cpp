@@ -10,32 +10,15 @@
 #include "satellite/element_entry.h"
 #include "satellite/element_files.h"
 #include "satellite/kepler_elements.h"
+#include "tests/satellite/published_sets.h"
 #include "tests/support/fake_machine.h"
 
 namespace tle {
 namespace {
 
-// Three sets published on 2026 November 10 (checksums re-computed with an
-// independent script).
-const std::string kThree =
-    "ISS (ZARYA)\n"
-    "1 25544U 98067A   26314.17503267  .00009346  00000+0  17575-3 0  9996\n"
-    "2 25544  51.6322 297.6644 0007292   8.9462 351.1656 15.49289712594382\n"
-    "CSS (TIANHE)\n"
-    "1 48274U 21035A   26314.02396249  .00022456  00000+0  25655-3 0  9991\n"
-    "2 48274  41.4671 155.8173 0004612 284.6802  75.3526 15.61635786315941\n"
-    "SSOT\n"
-    "1 38011U 11076E   26314.33139071  .00001795  00000+0  22861-3 0  9994\n"
-    "2 38011  97.7897  11.1277 0001573  84.0255 343.7714 14.82749444806034\n";
-const std::string kGoes =
-    "GOES 19\n"
-    "1 60133U 24119A   26314.28750544 -.00000239  00000+0  00000+0 0  9994\n"
-    "2 60133   0.0034  70.9232 0000669 225.8123 141.0578  1.00272638  8428\n";
-// The ISS of 2008: older than the one above, under the same name.
-const std::string kIss2008 =
-    "ISS (ZARYA)\n"
-    "1 25544U 98067A   08264.51782528 -.00002182  00000-0 -11606-4 0  2927\n"
-    "2 25544  51.6416 247.4627 0006703 130.5360 325.0288 15.72125391563537\n";
+const std::string kThree = published::kIss + published::kCss + published::kSsot;
+using published::kGoes;
+using published::kIss2008;
 
 // 2026-11-20 00:00:00 UTC.
 constexpr int64_t kNow = 1795132800;
@@ -160,7 +143,7 @@ TEST(TleImport, NothingReadableWritesNothing) {
 TEST(TleImport, TheNewerEpochWinsAClash) {
   for (bool newerFirst : {true, false}) {
     fake::ScratchDirectory dir;
-    const std::string newer = kThree.substr(0, kThree.find("CSS"));
+    const std::string newer = published::kIss;
     const Outcome r = RunWith({"-"}, newerFirst ? newer + kIss2008 : kIss2008 + newer);
     EXPECT_EQ(r.status, kExitSomeRefused);
     const std::string where = newerFirst ? "(Standardeingabe):2" : "(Standardeingabe):5";
@@ -312,7 +295,7 @@ TEST(TleEpoch, UnixSecondsAndText) {
 // gives the same 128 bytes.
 TEST(TleImport, ImportedAndTypedSetsAreByteIdentical) {
   fake::FakeMachine m;
-  fake::WriteFileBytes(m.dir.Path() / "iss.txt", kThree.substr(0, kThree.find("CSS")));
+  fake::WriteFileBytes(m.dir.Path() / "iss.txt", published::kIss);
   ASSERT_EQ(RunWith({"iss.txt"}).status, kExitDone);
   const std::string imported = fake::ReadFileBytes(m.dir.Path() / "ISSZARYA.DAT");
 
