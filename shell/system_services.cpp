@@ -9,6 +9,7 @@
 #include "platform/key_codes.h"
 #include "shell/file_error.h"
 #include "shell/input_fields.h"
+#include "shell/locator_entry.h"
 #include "shell/own_qth_file.h"
 #include "shell/screen.h"
 
@@ -45,9 +46,9 @@ std::string twoDigits(int value) {
   return text;
 }
 
-// The console's line input: echo, Backspace, Enter ends and moves to the
-// next line. Keys that cannot be part of a command are ignored.
-std::string readLine(Program& p, std::size_t maxLength) {
+}  // namespace
+
+std::string ReadConsoleLine(Program& p, std::size_t maxLength) {
   platform::TextScreen& screen = p.Screen();
   std::string line;
   for (;;) {
@@ -81,8 +82,6 @@ std::string readLine(Program& p, std::size_t maxLength) {
   }
 }
 
-}  // namespace
-
 void SetDosDateTime(Program& p) {
   static constexpr NumberPrompt kDate[] = {
       {6, "Bitte das aktuelle Datum eingeben    1.Tag   (TT)   ", 2, 1, 31},
@@ -110,18 +109,8 @@ void SetDosDateTime(Program& p) {
 }
 
 void EnterOwnQth(Program& p) {
-  ClearScreen(p);
-  DrawFrame(p);
-  InverseColors(p);
-  std::string text;
-  // Only the first title is inverse: the colours are normal from then on.
-  do {
-    WriteCentered(p, "QTH-Kenner eingeben und auf Diskette speichern", 3);
-    NormalColors(p);
-    WriteCentered(p, "Ihren QTH-Kenner im Weltsystem, 6 stellig eingeben !", 10);
-    text = ReadTextField(p, static_cast<int>(kOwnQthLength));
-  } while (!IsValidWorldLocator(text));
-  p.OwnLocator = UpperGerman(text);
+  p.OwnLocator = EnterWorldLocator(p, "QTH-Kenner eingeben und auf Diskette speichern",
+                                   "Ihren QTH-Kenner im Weltsystem, 6 stellig eingeben !");
 
   CheckIo(p, StoreOwnQthFile(p.machine.Disk(), p.OwnLocator));
 }
@@ -153,7 +142,7 @@ void BigClock(Program& p) {
       DrawBigText(p, 8, 14, time, true);
     }
     // The poll lets the terminal wait a little, so the loop does not spin.
-    if (p.machine.KeyPressed()) lastKey = p.machine.ReadKey();
+    if (p.machine.KeyPressed()) lastKey = ReadWholeKey(p).code;
     LowVideo(p);
     WriteCentered(p, " Ende der Uhr mit ESC ", 25);
     SetDisplayIntensity(p);
@@ -164,7 +153,7 @@ void DosShell(Program& p) {
   std::string line;
   do {
     WriteCentered(p, "DOS Kommando eingeben oder Ende mit Return ", 24);
-    line = readLine(p, kCommandLineLength);
+    line = ReadConsoleLine(p, kCommandLineLength);
     if (!line.empty() && p.machine.Interpreter().Run(line) < 0)
       WriteCentered(p, "      Command.com nicht gefunden !!      ", 24);
     p.Screen().WriteLine();
