@@ -29,7 +29,7 @@ struct Outcome {
   std::string err;
 };
 
-Outcome RunWith(std::vector<std::string> args, const std::string& input = "") {
+Outcome RunWith(const std::vector<std::string>& args, const std::string& input = "") {
   std::istringstream in(input);
   std::ostringstream out, err;
   platform::Files files;
