@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <map>
@@ -163,8 +164,9 @@ class Importer {
       all << in.rdbuf();
       text = all.str();
     } else {
+      std::error_code ignored;
       std::ifstream stream(file, std::ios::binary);
-      if (!stream) {
+      if (!stream || std::filesystem::is_directory(file, ignored)) {
         err_ << kProgram << ": " << shown << ": Datei nicht lesbar\n";
         refused_ = true;
         return;
@@ -177,6 +179,11 @@ class Importer {
     for (const satellite::TleReadError& e : read.Errors) {
       err_ << kProgram << ": " << shown << ":" << e.Line << ": " << e.Message
            << "; Satz übergangen\n";
+      refused_ = true;
+    }
+    // An empty or foreign file (a failed download) must not pass unseen.
+    if (read.Sets.empty() && read.Errors.empty()) {
+      err_ << kProgram << ": " << shown << ": keine Zwei-Zeilen-Elemente darin\n";
       refused_ = true;
     }
     for (const satellite::TwoLineElementSet& set : read.Sets) take(shown, set);

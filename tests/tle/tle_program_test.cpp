@@ -138,6 +138,18 @@ TEST(TleImport, NothingReadableWritesNothing) {
   EXPECT_EQ(r.err,
             "wellwerk-tle: (Standardeingabe):2: Zeile 2 fehlt nach Zeile 1; Satz übergangen\n");
   EXPECT_TRUE(std::filesystem::is_empty(dir.Path()));
+
+  // An empty file, a directory, a page of other text.
+  std::filesystem::create_directory(dir.Path() / "sub");
+  fake::WriteFileBytes(dir.Path() / "empty.txt", "");
+  fake::WriteFileBytes(dir.Path() / "page.html", "<html>\n");
+  const Outcome none = RunWith({"empty.txt", "sub", "page.html"});
+  EXPECT_EQ(none.status, kExitNothingDone);
+  EXPECT_EQ(none.err,
+            "wellwerk-tle: empty.txt: keine Zwei-Zeilen-Elemente darin\n"
+            "wellwerk-tle: sub: Datei nicht lesbar\n"
+            "wellwerk-tle: page.html:1: Name ohne Zeilen 1 und 2 danach; Satz übergangen\n");
+  EXPECT_FALSE(std::filesystem::exists(dir.Path() / "satname.dat"));
 }
 
 TEST(TleImport, TheNewerEpochWinsAClash) {
