@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <array>
 #include <bit>
+#include <cmath>
 #include <vector>
 
 #include "cardfile/card_files.h"
@@ -17,7 +18,9 @@
 #include "platform/files.h"
 #include "satellite/element_files.h"
 #include "satellite/kepler_elements.h"
+#include "satellite/own_satellite_register.h"
 #include "satellite/satellite_context.h"
+#include "satellite/two_line_elements.h"
 #include "shell/color_file.h"
 #include "shell/own_qth_file.h"
 #include "shell/program.h"
@@ -76,6 +79,15 @@ std::string shortField(std::string_view text, std::size_t capacity) {
   out += text;
   out.append(capacity - text.size(), '\0');
   return out;
+}
+
+bool sameAsciiName(std::string_view a, std::string_view b) {
+  if (a.size() != b.size()) return false;
+  for (std::size_t i = 0; i < a.size(); ++i) {
+    const auto fold = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c + 32) : c; };
+    if (fold(a[i]) != fold(b[i])) return false;
+  }
+  return true;
 }
 
 uint64_t littleEndian64(std::string_view bytes, std::size_t offset) {
@@ -232,6 +244,16 @@ std::string CheckSatelliteNames(std::string_view bytes) {
   HOLDS(satellite::ReadSatelliteNames(files, again) == 0);
   names.push_back(added);
   HOLDS(again == names);
+
+  // Registering a known name again, in another case, rewrites the first
+  // record that holds it (without regard to ASCII case) and adds none.
+  const std::string lower = "fuzz-sat 1";
+  std::size_t first = 0;
+  while (!sameAsciiName(names[first], lower)) ++first;
+  std::string expected = readFile(satellite::kSatelliteNameFile);
+  expected.replace(256 * first, 256, shortField(lower, 255));
+  HOLDS(satellite::RegisterSatelliteNameOnce(files, lower) == 0);
+  HOLDS(readFile(satellite::kSatelliteNameFile) == expected);
   HOLDS(lowestFreeDescriptor() == descriptors);
   return {};
 }
@@ -243,7 +265,15 @@ std::string CheckStationData(std::string_view bytes) {
   logbook::StationData station;
   station.ownCall = "unset";
   const logbook::StationData unset = station;
-  const int code = logbook::LoadStationData(files, station);
+  int code = 0;
+  {
+    // Opened as the log sheets open it; the reader closes it when all went
+    // well, else it is closed as it goes out of scope.
+    platform::RecordFile file(files, logbook::kStationsFile, 31);
+    HOLDS(file.Reset(platform::Access::Read) == 0);
+    code = logbook::ReadStationData(file, station);
+    HOLDS(code != 0 || !file.IsOpen());
+  }
   if (bytes.size() < 186) {
     HOLDS(code == platform::kDiskReadError);
     HOLDS(station == unset);
@@ -379,6 +409,49 @@ std::string CheckCardMask(std::string_view bytes) {
   }
   HOLDS(readFile(cardfile::kCardMaskFile) == bytes);
   HOLDS(lowestFreeDescriptor() == descriptors);
+  return {};
+}
+
+std::string CheckTwoLineElements(std::string_view text) {
+  const satellite::TleReadResult read = satellite::ReadTwoLineElements(text);
+  const auto lines = static_cast<int>(std::count(text.begin(), text.end(), '\n')) + 1;
+  int previous = 0;
+  for (const satellite::TwoLineElementSet& set : read.Sets) {
+    // In text order, each set's lines within the text, its name before it.
+    HOLDS(set.FirstLine > previous && set.FirstLine < lines);
+    HOLDS(set.NameLine == 0 || (set.NameLine > previous && set.NameLine < set.FirstLine));
+    previous = set.FirstLine;
+    HOLDS(set.CatalogNumber.size() <= 5);
+    const double numbers[] = {set.EpochDay,     set.MeanMotionDot, set.MeanMotionDdot,
+                              set.Bstar,        set.Inclination,   set.Raan,
+                              set.Eccentricity, set.ArgPerigee,    set.MeanAnomaly,
+                              set.MeanMotion,   set.Revolution};
+    for (double x : numbers) HOLDS(std::isfinite(x));
+    const std::string name = satellite::OwnSatelliteNameFrom(set.Name);
+    HOLDS(name.empty() || (name.size() <= 8 && satellite::IsOwnSatelliteName(name)));
+
+    // What the conversion takes, the entry screen would have taken, and
+    // it stores as an element file that reads back bit for bit.
+    satellite::KeplerElementSet elements;
+    std::string why;
+    if (!satellite::ToKeplerElementSet(set, elements, why)) {
+      HOLDS(!why.empty());
+      continue;
+    }
+    for (int field = satellite::kFirstElementField; field <= satellite::kLastElementField; ++field)
+      HOLDS(satellite::AcceptsElementValue(field, satellite::ElementField(elements, field), false));
+    const std::string bytes = satellite::PackElementSet(elements);
+    HOLDS(bytes.size() == 128);
+    satellite::KeplerElementSet back;
+    HOLDS(satellite::UnpackElementSet(bytes, back));
+    HOLDS(satellite::PackElementSet(back) == bytes);
+    for (std::size_t i = 0; i < 16; ++i)
+      HOLDS(std::isfinite(std::bit_cast<double>(littleEndian64(bytes, 8 * i))));
+  }
+  for (const satellite::TleReadError& e : read.Errors) {
+    HOLDS(e.Line >= 1 && e.Line <= lines);
+    HOLDS(!e.Message.empty());
+  }
   return {};
 }
 

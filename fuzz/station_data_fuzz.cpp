@@ -1,5 +1,6 @@
-// stations.dat of any content: shorter than six records it is code 100
-// with nothing taken, else six strings of at most 30 characters.
+// stations.dat of any content, read as the log sheets read it: shorter
+// than six records it is code 100 with nothing taken, else six strings of
+// at most 30 characters.
 #include <cstddef>
 #include <cstdint>
 #include <string_view>

@@ -199,4 +199,14 @@ TEST_F(LoaderTest, CardFiles) {
   expectEveryFlip(withData, index, 17, 17, Flip::EveryValue);
 }
 
+TEST(TwoLineElementsTest, CutAndChanged) {
+  const std::string line1 = "1 25544U 98067A   26314.17503267  .00009346  00000+0  17575-3 0  9996";
+  const std::string line2 = "2 25544  51.6322 297.6644 0007292   8.9462 351.1656 15.49289712594382";
+  const std::string text = "ISS (ZARYA)\n" + line1 + "\n" + line2 + "\n";
+  expectEveryCut(fuzz::CheckTwoLineElements, text);
+  // Line 1 through every value of each byte: digits, signs, exponent
+  // fields and the checksum column.
+  expectEveryFlip(fuzz::CheckTwoLineElements, text, 12, 69, Flip::EveryValue);
+}
+
 }  // namespace
