@@ -19,6 +19,7 @@
 #include "satellite/element_files.h"
 #include "satellite/kepler_elements.h"
 #include "satellite/own_satellite_register.h"
+#include "satellite/propagation.h"
 #include "satellite/satellite_context.h"
 #include "satellite/two_line_elements.h"
 #include "shell/color_file.h"
@@ -217,6 +218,17 @@ std::string CheckElementFile(std::string_view bytes) {
     for (std::size_t i = 0; i < 16; ++i)
       HOLDS(std::bit_cast<uint64_t>(values[i]) == littleEndian64(bytes, 8 * i));
     HOLDS(std::bit_cast<uint64_t>(ctx.FileMeanMotion) == littleEndian64(bytes, 48));
+
+    // Whatever numbers the file holds, the satellite screens can compute
+    // with them: the orbit for a date and a position at a moment, without
+    // undefined behaviour (the sanitizers end the run) and without hanging.
+    p.CurrentDay = 22;
+    p.CurrentMonth = 12;
+    p.CurrentYearSince1900 = 126;
+    ctx.Site = satellite::ObserverAt("JO62QM");
+    satellite::PrepareOrbit(p, ctx);
+    ctx.UtcHours = 11.75;
+    satellite::ComputePosition(p, ctx);
   }
   HOLDS(readFile(kElementFileName) == bytes);
   HOLDS(lowestFreeDescriptor() == descriptors);

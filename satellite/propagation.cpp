@@ -1,6 +1,7 @@
 #include "satellite/propagation.h"
 
 #include <cmath>
+#include <limits>
 
 #include "locator/locator_conversions.h"
 #include "shell/degree_math.h"
@@ -19,13 +20,27 @@ double roundEven(double x) {
   return std::nearbyint(x);
 }
 
+// A figure as a whole number of an integer type. An element file can hold
+// any bits, NaN and numbers far beyond an orbit's among them: those give the
+// type's nearest end (0 for NaN) instead of undefined behaviour, and the
+// screen shows nonsense figures rather than the program ending.
+template <typename Int>
+Int wholeNumber(double x) {
+  if (std::isnan(x)) return 0;
+  if (x <= static_cast<double>(std::numeric_limits<Int>::min()))
+    return std::numeric_limits<Int>::min();
+  if (x >= static_cast<double>(std::numeric_limits<Int>::max()))
+    return std::numeric_limits<Int>::max();
+  return static_cast<Int>(x);
+}
+
 double frac(double x) {
   return x - std::trunc(x);
 }
 
 // Two digits of a whole number below 100 at out; more digits as they come.
 char* putTwoDigits(char* out, double value) {
-  const long long n = static_cast<long long>(value);
+  const long long n = wholeNumber<long long>(value);
   if (n >= 0 && n < 100) {
     *out++ = static_cast<char>('0' + n / 10);
     *out++ = static_cast<char>('0' + n % 10);
@@ -69,7 +84,7 @@ constexpr const char* kWeekdays[] = {"Montag",  "Dienstag", "Mittwoch", "Donners
 
 // 1 = Monday ... 7 = Sunday; day 0 is a Sunday.
 int weekdayNumber(double dayNumber) {
-  const int k = static_cast<int>(std::trunc(0.5 + 7.0 * frac(std::trunc(dayNumber) / 7.0)));
+  const int k = wholeNumber<int>(std::trunc(0.5 + 7.0 * frac(std::trunc(dayNumber) / 7.0)));
   int w = k + 7;
   if (w > 7) w -= 7;
   return w;
@@ -281,8 +296,8 @@ void ComputePosition(const KeplerElementSet& el, const Observer& obs, const Work
   o.Azimuth = satelliteAzimuth(o, obs, sinGamma, cosGamma, sinLat);
   o.NadirAngle = 90.0 - (o.Elevation + gamma);
 
-  o.MaRounded = static_cast<int16_t>(roundEven(o.MaUnits));
-  o.JlMiddle = static_cast<int16_t>(roundEven((el.MaModeJlEnd + el.MaModeJlStart) / 2.0));
+  o.MaRounded = wholeNumber<int16_t>(roundEven(o.MaUnits));
+  o.JlMiddle = wholeNumber<int16_t>(roundEven((el.MaModeJlEnd + el.MaModeJlStart) / 2.0));
   const bool observerEast = obs.ObserverLongitude > o.SatLongitude;
   if (o.MaRounded >= 0 && o.MaRounded <= o.JlMiddle) {
     q += observerEast ? o.NadirAngle : -o.NadirAngle;
@@ -387,7 +402,7 @@ std::string FormatSignedDms(double x) {
 std::string FormatPadded(double x, int width, bool zeroBelowHorizon, double elevation) {
   const bool hidden = zeroBelowHorizon && elevation < -1.0;
   std::string text =
-      hidden ? std::string(1, '0') : std::to_string(static_cast<long long>(roundEven(x)));
+      hidden ? std::string(1, '0') : std::to_string(wholeNumber<long long>(roundEven(x)));
   const int missing = width - static_cast<int>(text.size());
   if (missing <= 0) return text;
   return std::string(static_cast<std::size_t>(missing), '0') + text;

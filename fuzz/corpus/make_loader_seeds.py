@@ -46,6 +46,9 @@ write('element_file_fuzz', [
     elements + b'extra',
     struct.pack('<d', float('nan')) * 8 + struct.pack('<d', float('inf')) * 8,
     b'\xff' * 128,
+    # Found by the changed-byte test: a NaN mean motion made the orbit
+    # computation convert NaN to an integer.
+    elements[:55] + b'\xff' + elements[56:],
 ])
 
 names = [field('AO-10', 255), field('UO-11', 255), field('RS-10/11', 255)]

@@ -336,5 +336,37 @@ TEST(Formatters, Normalize24) {
   EXPECT_DOUBLE_EQ(static_cast<double>(Normalize24(49)), 1);
 }
 
+// An element file may hold any bits (the loader takes all 128 bytes): NaN
+// or numbers far past an orbit's end as the type's nearest whole number, 0
+// for NaN, instead of undefined behaviour in the conversion. Found by
+// fuzz/element_file_fuzz.cpp.
+TEST(NonsenseElements, ComputeWithoutUndefinedBehaviour) {
+  struct Case {
+    double meanMotion, jlStart, jlEnd;
+    int16_t maRounded, jlMiddle;
+  } const cases[] = {
+      {std::nan(""), 110, 145, 0, 128},  // NaN: no minutes into the orbit
+      {15.5, 1e10, 1e10, 236, 32767},    // 236.27 MA units, the schedule past int16
+      {15.5, -1e10, -3e10, 236, -32768},
+      {15.5, std::nan(""), 145, 236, 0},
+  };
+  for (const Case& c : cases) {
+    KeplerElementSet e = WorkedElements();
+    e.MeanMotion = c.meanMotion;
+    e.MaModeJlStart = c.jlStart;
+    e.MaModeJlEnd = c.jlEnd;
+    const Observer observer = ObserverAt("JO40AA");
+    OrbitState o = PrepareOrbit(e, e.MeanMotion, "ISS", kWorkedDate);
+    ComputePosition(e, observer, kWorkedDate, kWorkedUtc, o);
+    EXPECT_EQ(o.MaRounded, c.maRounded) << c.meanMotion << " " << c.jlStart;
+    EXPECT_EQ(o.JlMiddle, c.jlMiddle) << c.meanMotion << " " << c.jlStart;
+  }
+  // The texts of such figures: the widest whole number, or 0 for NaN.
+  EXPECT_EQ(FormatPadded(1e300, 4, false, 10), "9223372036854775807");
+  EXPECT_EQ(FormatPadded(-1e300, 4, false, 10), "-9223372036854775808");
+  EXPECT_EQ(FormatPadded(std::nan(""), 4, false, 10), "0000");
+  EXPECT_EQ(FormatClock(std::nan("")), "00:00:00");
+}
+
 }  // namespace
 }  // namespace satellite
