@@ -48,7 +48,7 @@ write('element_file_fuzz', [
     b'\xff' * 128,
     # Found by the changed-byte test: a NaN mean motion made the orbit
     # computation convert NaN to an integer.
-    elements[:55] + b'\xff' + elements[56:],
+    elements[:48] + struct.pack('<d', float('nan')) + elements[56:],
 ])
 
 names = [field('AO-10', 255), field('UO-11', 255), field('RS-10/11', 255)]
