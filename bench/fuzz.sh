@@ -3,7 +3,8 @@
 # crashes per target. The targets run side by side, as many at once as there
 # are cores (or the third argument). A slow target can run as several
 # processes on one shared corpus: FUZZ_PROCESSES="logbook_files_fuzz=4 ..."
-# (their executions are added up). The seed corpus in fuzz/corpus/ is
+# (their executions are added up); FUZZ_ONLY="name ..." runs just those
+# targets. The seed corpus in fuzz/corpus/ is
 # copied, not grown; crash inputs stay in the work directory that is printed.
 #   bench/fuzz.sh [seconds per target, default 60] [build dir, default build-fuzz] [jobs]
 set -euo pipefail
@@ -48,7 +49,11 @@ run_target() {
     touch "$work/$name/failed"
 }
 
-targets=("$build"/fuzz/*_fuzz)
+targets=()
+for target in "$build"/fuzz/*_fuzz; do
+  [ -z "${FUZZ_ONLY:-}" ] || [[ " $FUZZ_ONLY " == *" $(basename "$target") "* ]] || continue
+  targets+=("$target")
+done
 running=0
 for target in "${targets[@]}"; do
   run_target "$target" &
