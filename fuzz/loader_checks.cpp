@@ -218,20 +218,31 @@ std::string CheckElementFile(std::string_view bytes) {
     for (std::size_t i = 0; i < 16; ++i)
       HOLDS(std::bit_cast<uint64_t>(values[i]) == littleEndian64(bytes, 8 * i));
     HOLDS(std::bit_cast<uint64_t>(ctx.FileMeanMotion) == littleEndian64(bytes, 48));
-
-    // Whatever numbers the file holds, the satellite screens can compute
-    // with them: the orbit for a date and a position at a moment, without
-    // undefined behaviour (the sanitizers end the run) and without hanging.
-    p.CurrentDay = 22;
-    p.CurrentMonth = 12;
-    p.CurrentYearSince1900 = 126;
-    ctx.Site = satellite::ObserverAt("JO62QM");
-    satellite::PrepareOrbit(p, ctx);
-    ctx.UtcHours = 11.75;
-    satellite::ComputePosition(p, ctx);
   }
   HOLDS(readFile(kElementFileName) == bytes);
   HOLDS(lowestFreeDescriptor() == descriptors);
+  return {};
+}
+
+std::string CheckElementOrbit(std::string_view bytes) {
+  writeFile(kElementFileName, bytes);
+  QuietMachine& m = QuietMachine::Shared();
+  m.CountKeysAgain();
+  shell::Program p(m.Machine());
+  satellite::SatelliteContext ctx;
+  ctx.DataFileName = kElementFileName;
+  HOLDS(satellite::LoadElementSet(p, ctx) == (bytes.size() >= 128));
+  if (bytes.size() < 128) return {};
+  // Whatever numbers the file holds, the satellite screens can compute
+  // with them: the orbit for a date and a position at a moment, without
+  // undefined behaviour (the sanitizers end the run) and without hanging.
+  p.CurrentDay = 22;
+  p.CurrentMonth = 12;
+  p.CurrentYearSince1900 = 126;
+  ctx.Site = satellite::ObserverAt("JO62QM");
+  satellite::PrepareOrbit(p, ctx);
+  ctx.UtcHours = 11.75;
+  satellite::ComputePosition(p, ctx);
   return {};
 }
 

@@ -78,6 +78,8 @@ inline constexpr char kElementFileName[] = "AO13.DAT";
 std::string CheckColorFile(std::string_view bytes);
 std::string CheckOwnQthFile(std::string_view bytes);
 std::string CheckElementFile(std::string_view bytes);
+// The orbit and a position computed from whatever set the file holds.
+std::string CheckElementOrbit(std::string_view bytes);
 std::string CheckSatelliteNames(std::string_view bytes);
 std::string CheckStationData(std::string_view bytes);
 std::string CheckLogbook(std::string_view log, std::string_view index);

@@ -39,7 +39,7 @@ def write(target, seeds):
 ao13 = [90123.45678901, 57.1234, 123.4567, 0.6789, 234.5678, 12.3456, 2.09712345,
         -1e-7, 1234.0, 3.0, 5.0, 90.0, 1.0, 110.0, 145.0, 256.0]
 elements = b''.join(struct.pack('<d', v) for v in ao13)
-write('element_file_fuzz', [
+element_seeds = [
     elements,
     b'',
     elements[:127],
@@ -49,7 +49,9 @@ write('element_file_fuzz', [
     # Found by the changed-byte test: a NaN mean motion made the orbit
     # computation convert NaN to an integer.
     elements[:48] + struct.pack('<d', float('nan')) + elements[56:],
-])
+]
+write('element_file_fuzz', element_seeds)
+write('element_orbit_fuzz', element_seeds)
 
 names = [field('AO-10', 255), field('UO-11', 255), field('RS-10/11', 255)]
 write('satellite_names_fuzz', [

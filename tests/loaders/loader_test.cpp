@@ -149,6 +149,8 @@ TEST_F(LoaderTest, ElementFile) {
   // Record 7, the mean motion, through every value of each byte (NaNs and
   // infinities among them).
   expectEveryFlip(fuzz::CheckElementFile, bytes, 48, 8, Flip::EveryValue);
+  // And an orbit computed from each of these sets.
+  expectEveryFlip(fuzz::CheckElementOrbit, bytes, 48, 8, Flip::EveryValue);
 }
 
 TEST_F(LoaderTest, SatelliteNames) {
