@@ -3,6 +3,7 @@
 #include "antenna/antenna_menu.h"
 #include "locator/locator_conversions.h"
 #include "locator/qth_menu.h"
+#include "moon/eme_menu.h"
 #include "platform/cp437.h"
 #include "platform/key_codes.h"
 #include "programs/wellwerk/pending_entries.h"
@@ -108,7 +109,7 @@ void MainMenu(Program& p) {
         antenna::AntennaMenu(p);
         return;
       case '5':
-        EmeMenu(p);
+        moon::EmeMenu(p);
         return;
       case '6':
         CardFileMenu(p);
