@@ -3,6 +3,8 @@
 #include "antenna/antenna_menu.h"
 #include "locator/locator_conversions.h"
 #include "locator/qth_menu.h"
+#include "logbook/call_index.h"
+#include "logbook/logbook_menu.h"
 #include "moon/eme_menu.h"
 #include "platform/cp437.h"
 #include "platform/key_codes.h"
@@ -100,7 +102,7 @@ void MainMenu(Program& p) {
         SatelliteMenu(p);
         return;
       case '2':
-        LogbookMenu(p);
+        logbook::LogbookMenu(p);
         return;
       case '3':
         locator::QthMenu(p);
@@ -142,7 +144,7 @@ int RunWellwerk(Program& p, const std::vector<std::string>& args) {
   p.MouseEnabled = false;
   if (p.ParamLetter1 != 'X') shell::DetectMouse(p);
   shell::LoadColors(p);
-  if (!PrepareCallIndex(p)) return 0;
+  if (!logbook::PrepareCallIndex(p)) return 0;
   shell::SetDisplayIntensity(p);
   ShowSplash(p, 0);
   if (p.MouseEnabled) {

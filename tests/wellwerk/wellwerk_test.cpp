@@ -228,6 +228,7 @@ TEST_F(MainMenuTest, EachKeyReachesItsEntry) {
   m.console.Keys("30");  // QTH menu, back
   m.console.Keys("40");  // antenna menu, back
   m.console.Keys("50");  // EME menu, back
+  m.console.Keys("20");  // logbook menu, back
   m.console.Keys("9");
   m.console.Pause(1500);
   m.console.Keys("\x1b");             // big clock, ESC
@@ -241,6 +242,7 @@ TEST_F(MainMenuTest, EachKeyReachesItsEntry) {
   EXPECT_TRUE(shown("* Wellwerk QTH-Kennerberechnung *"));
   EXPECT_TRUE(shown("* Wellwerk Antennenberechnung *"));
   EXPECT_TRUE(shown("* Wellwerk EME Optionen *"));
+  EXPECT_TRUE(shown("* Wellwerk Logbuchführung *"));
   EXPECT_TRUE(shown("Ende der Uhr mit ESC"));
   EXPECT_TRUE(shown("DOS Kommando eingeben oder Ende mit Return"));
   EXPECT_TRUE(shown("QTH-Kenner eingeben und auf Diskette speichern"));
