@@ -19,3 +19,4 @@ install_missing() {
 
 BUILD_PACKAGES=(g++ cmake ninja-build pkg-config libncurses-dev libasound2-dev)
 TEST_PACKAGES=(libgtest-dev libgmock-dev tmux procps)
+BENCH_PACKAGES=(libbenchmark-dev nodejs)
