@@ -2,7 +2,6 @@
 
 namespace wellwerk {
 
-void SatelliteMenu(shell::Program&) {}
 void CardFileMenu(shell::Program&) {}
 
 }  // namespace wellwerk

@@ -6,7 +6,6 @@
 
 namespace wellwerk {
 
-void SatelliteMenu(shell::Program& p);
 void CardFileMenu(shell::Program& p);
 
 }  // namespace wellwerk
