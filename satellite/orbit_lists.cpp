@@ -8,7 +8,6 @@
 #include "satellite/tracking_screen.h"
 #include "shell/file_error.h"
 #include "shell/input_fields.h"
-#include "shell/number_format.h"
 #include "shell/screen.h"
 
 namespace satellite {
@@ -330,7 +329,8 @@ void DayList(Program& p, SatelliteContext& ctx) {
       const std::string mode = isOscar13(ctx)   ? Oscar13Mode(o.MaUnits, ctx.Elements)
                                : isOscar10(ctx) ? "B  "
                                                 : "ON";
-      auto rounded = [](double x) { return shell::FormatFixed(x, 0, 0); };
+      // Whole numbers: a value that rounds to 0 shows as 0, never as -0.
+      auto rounded = [&o](double x) { return FormatPadded(x, 0, false, o.Elevation); };
       shell::WriteAt(p, column, row, utc);
       shell::WriteAt(p, column + 7, row, rounded(o.MaUnits));
       shell::WriteAt(p, column + 14, row, mode);
