@@ -254,8 +254,9 @@ TEST_F(MainMenuTest, EachKeyReachesItsEntry) {
 
 TEST_F(MainMenuTest, EntriesReturnToTheMenu) {
   // Entries whose screens do not need keys return to the main loop, which
-  // draws the menu again; the EME menu is left with its 0.
-  m.console.Keys("1650X");
+  // draws the menu again; the satellite menu is left with its x, the EME
+  // menu with its 0.
+  m.console.Keys("1x650X");
   EXPECT_EQ(wellwerk::RunWellwerk(m.program, {"X"}), 0);
   EXPECT_TRUE(m.console.ScriptDone());
 }
