@@ -8,6 +8,7 @@
 #include "platform/cp437.h"
 #include "satellite/kepler_elements.h"
 #include "satellite/tracking_screen.h"
+#include "tests/satellite/worked_case.h"
 #include "tests/support/fake_machine.h"
 
 namespace satellite {
@@ -15,23 +16,7 @@ namespace {
 
 using fake::TextAt;
 
-// The worked elements of the propagation tests, seen from JO40AA on
-// 17 December 2026. Expected figures: tests/satellite/tracking_reference.py.
-KeplerElementSet WorkedElements() {
-  KeplerElementSet e;
-  e.Epoch = 126350.5;
-  e.Inclination = 51.64;
-  e.Raan = 120.5;
-  e.Eccentricity = 0.0005;
-  e.ArgPerigee = 90.0;
-  e.MeanAnomaly = 270.0;
-  e.MeanMotion = 15.5;
-  e.EpochRevolution = 50000;
-  ApplyScheduleDefaults(e);
-  DecodeEpochDate(e);
-  return e;
-}
-
+// 17 December 2026; expected figures: tests/satellite/tracking_reference.py.
 constexpr WorkingDate kDate{17, 12, 126};
 
 struct AtZeroHours {
@@ -100,16 +85,7 @@ TEST(SunAngle, ShadowHeight) {
 struct SunAngleScreenTest : ::testing::Test {
   fake::FakeMachine m;
   SatelliteContext ctx;
-  SunAngleScreenTest() {
-    m.program.ScreenForeground = 7;
-    m.program.DisplayType = 3;
-    m.program.OwnLocator = "JO40AA";
-    ctx.SatelliteName = "ISS";
-    ctx.Elements = WorkedElements();
-    ctx.FileMeanMotion = ctx.Elements.MeanMotion;
-    ctx.Site.ActiveLocator = "JO40AA";
-    SetObserver(ctx);
-  }
+  SunAngleScreenTest() { UseWorkedSatellite(m, ctx); }
 };
 
 TEST_F(SunAngleScreenTest, ResultTableAndAgain) {

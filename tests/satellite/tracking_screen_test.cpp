@@ -8,6 +8,7 @@
 #include "platform/clock.h"
 #include "platform/cp437.h"
 #include "satellite/kepler_elements.h"
+#include "tests/satellite/worked_case.h"
 #include "tests/support/fake_machine.h"
 
 namespace satellite {
@@ -21,22 +22,6 @@ int64_t MicrosAt(int year, int month, int day, int hour, int minute, int second)
   return (platform::DaysFromCivil(year, month, day) * 86'400 + hour * 3'600 + minute * 60 +
           second) *
          1'000'000LL;
-}
-
-// The worked case of the propagation tests: a low orbit seen from JO40AA.
-KeplerElementSet WorkedElements() {
-  KeplerElementSet e;
-  e.Epoch = 126350.5;
-  e.Inclination = 51.64;
-  e.Raan = 120.5;
-  e.Eccentricity = 0.0005;
-  e.ArgPerigee = 90.0;
-  e.MeanAnomaly = 270.0;
-  e.MeanMotion = 15.5;
-  e.EpochRevolution = 50000;
-  ApplyScheduleDefaults(e);
-  DecodeEpochDate(e);
-  return e;
 }
 
 // `text` (UTF-8) from the cell on.
@@ -64,14 +49,7 @@ struct TrackingTest : ::testing::Test {
   std::vector<platform::TextScreen> shown;
 
   TrackingTest() {
-    m.program.ScreenForeground = 7;
-    m.program.DisplayType = 3;
-    m.program.OwnLocator = "JO40AA";
-    ctx.SatelliteName = "ISS";
-    ctx.Elements = WorkedElements();
-    ctx.FileMeanMotion = ctx.Elements.MeanMotion;
-    ctx.Site.ActiveLocator = "JO40AA";
-    SetObserver(ctx);
+    UseWorkedSatellite(m, ctx);
     m.console.OnPresent([this](const platform::TextScreen& s) {
       if (shown.empty() || shown.back().Cells() != s.Cells()) shown.push_back(s);
     });
