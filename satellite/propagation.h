@@ -15,29 +15,29 @@
 namespace satellite {
 
 // Fixed constants of the computation, each used exactly as written.
-inline constexpr long double kEarthRadius = 6378.16L;           // km
-inline constexpr long double kKilometresPerDegree = 111.2L;     // of arc on the surface
-inline constexpr long double kKeplerConstant = 6029.806L;       // axis = (k * period)^(2/3)
-inline constexpr long double kCircularSpeedConstant = 631.35L;  // km/s = k / sqrt(r)
-inline constexpr long double kSiderealAtDayZero = 100.293L;     // degrees
-inline constexpr long double kSiderealRate = 360.985647L;       // degrees per day
-inline constexpr long double kNodeDrift = -9.8L;
-inline constexpr long double kPerigeeDrift = 5.0L;
-inline constexpr long double kLatitudeCorrection = 1222.4806666241457L;  // 6378.16 * 11.5 / 60
-inline constexpr long double kKeplerTolerance = 0.001L;                  // degrees
-inline constexpr long double kEquatorSpeed = 0.46L;                      // km/s
-inline constexpr long double kSpeedOfLight = 299.977L;                   // thousand km/s
-inline constexpr long double kFrequency2m = 145.8L;                      // MHz
-inline constexpr long double kFrequency70cm = 435.5L;
-inline constexpr long double kWavelength2m = 2.0574554183813443L;  // m
-inline constexpr long double kWavelength70cm = 0.6888105625717567L;
-inline constexpr long double kFourPi = 12.566370614359172L;
+inline constexpr double kEarthRadius = 6378.16;           // km
+inline constexpr double kKilometresPerDegree = 111.2;     // of arc on the surface
+inline constexpr double kKeplerConstant = 6029.806;       // axis = (k * period)^(2/3)
+inline constexpr double kCircularSpeedConstant = 631.35;  // km/s = k / sqrt(r)
+inline constexpr double kSiderealAtDayZero = 100.293;     // degrees
+inline constexpr double kSiderealRate = 360.985647;       // degrees per day
+inline constexpr double kNodeDrift = -9.8;
+inline constexpr double kPerigeeDrift = 5.0;
+inline constexpr double kLatitudeCorrection = 1222.4806666241457;  // 6378.16 * 11.5 / 60
+inline constexpr double kKeplerTolerance = 0.001;                  // degrees
+inline constexpr double kEquatorSpeed = 0.46;                      // km/s
+inline constexpr double kSpeedOfLight = 299.977;                   // thousand km/s
+inline constexpr double kFrequency2m = 145.8;                      // MHz
+inline constexpr double kFrequency70cm = 435.5;
+inline constexpr double kWavelength2m = 2.0574554183813443;  // m
+inline constexpr double kWavelength70cm = 0.6888105625717567;
+inline constexpr double kFourPi = 12.566370614359172;
 // OSCAR 13's schedule clock: orbit 426 at this day number, its anomalistic
 // period and time origin, in days.
-inline constexpr long double kReferenceOrbit = 426.0L;
-inline constexpr long double kReferenceDayNumber = 4020.394196736L;
-inline constexpr long double kReferencePeriod = 0.476873148L;
-inline constexpr long double kReferenceOrigin = 199.7550249L;
+inline constexpr double kReferenceOrbit = 426.0;
+inline constexpr double kReferenceDayNumber = 4020.394196736;
+inline constexpr double kReferencePeriod = 0.476873148;
+inline constexpr double kReferenceOrigin = 199.7550249;
 
 // The working date: day of the month, month, year - 1900.
 struct WorkingDate {
@@ -118,15 +118,14 @@ struct OrbitState {
 
 // Days since 1978 January 1, 0h UT of a day (with fraction) of the month
 // and year given.
-long double ComputeDayNumber(int yearSince1900, int month, long double day);
+double ComputeDayNumber(int yearSince1900, int month, double day);
 // "Montag" ... "Sonntag" of the day a day number falls on.
-std::string WeekdayName(long double dayNumber);
+std::string WeekdayName(double dayNumber);
 
 // Eccentric anomaly in degrees at t minutes after perigee.
-long double SolveKepler(long double minutesSincePerigee, long double period,
-                        long double eccentricity);
+double SolveKepler(double minutesSincePerigee, double period, double eccentricity);
 // True anomaly in degrees, 0-360, of an eccentric anomaly.
-long double TrueAnomalyOf(long double eccentricAnomaly, long double eccentricityFactor);
+double TrueAnomalyOf(double eccentricAnomaly, double eccentricityFactor);
 
 // The per-date stage. satelliteName "OSCAR13" turns on the antenna
 // attitude of that satellite.
@@ -139,10 +138,10 @@ void ComputePosition(const KeplerElementSet& elements, const Observer& observer,
 
 // East longitude of the sub-satellite point from ArgOfLatitude, RaanNow,
 // SiderealTime and CosInclination.
-long double SubSatelliteLongitude(const OrbitState& orbit);
+double SubSatelliteLongitude(const OrbitState& orbit);
 // Azimuth of the satellite for central angle gamma; 0 with the observer at
 // the sub-satellite point.
-long double SatelliteAzimuth(const OrbitState& orbit, const Observer& observer, long double gamma);
+double SatelliteAzimuth(const OrbitState& orbit, const Observer& observer, double gamma);
 
 // "B   ", "L/J " or "Aus " for the MA units of a moment and the schedule.
 std::string Oscar13Mode(double maUnits, const KeplerElementSet& elements);
@@ -151,11 +150,11 @@ std::string Oscar13Mode(double maUnits, const KeplerElementSet& elements);
 std::string MaToClock(double ma, double dayNumber, double meanMotion);
 
 struct DopplerAndLoss {
-  long double SlantRange = 0;  // km
-  long double DopplerHz2m = 0;
-  long double DopplerHz70cm = 0;
-  long double LossDb2m = 0;
-  long double LossDb70cm = 0;
+  double SlantRange = 0;  // km
+  double DopplerHz2m = 0;
+  double DopplerHz70cm = 0;
+  double LossDb2m = 0;
+  double LossDb70cm = 0;
   std::string Doppler2m;  // texts as the information page writes them
   std::string Doppler70cm;
   std::string Loss2m;
@@ -164,14 +163,14 @@ struct DopplerAndLoss {
 DopplerAndLoss DopplerAndPathLoss(const OrbitState& orbit, const Observer& observer);
 
 // x - 24 * Int(x / 24); negative values stay negative.
-long double Normalize24(long double x);
+double Normalize24(double x);
 
 // "HH:MM:SS" (or "HH:MM" when withSeconds is false) of hours of the day.
-std::string FormatClock(long double hours, bool withSeconds = true);
+std::string FormatClock(double hours, bool withSeconds = true);
 // "[-]DD:MM:SS" and two blanks.
-std::string FormatSignedDms(long double x);
+std::string FormatSignedDms(double x);
 // Rounded to a whole number and zero-filled in front to width; "0" first
 // when zeroBelowHorizon and the elevation lies below -1 degree.
-std::string FormatPadded(long double x, int width, bool zeroBelowHorizon, double elevation);
+std::string FormatPadded(double x, int width, bool zeroBelowHorizon, double elevation);
 
 }  // namespace satellite

@@ -8,8 +8,8 @@ void SetObserver(SatelliteContext& ctx) {
   const int16_t zone = ctx.Site.ZoneCorrection;
   ctx.Site = ObserverAt(ctx.Site.ActiveLocator);
   ctx.Site.ZoneCorrection = zone;
-  const long double e = ctx.Elements.Eccentricity;
-  ctx.Orbit.EccentricityFactor = std::sqrt((1.0L + e) / (1.0L - e));
+  const double e = ctx.Elements.Eccentricity;
+  ctx.Orbit.EccentricityFactor = std::sqrt((1.0 + e) / (1.0 - e));
 }
 
 WorkingDate CurrentWorkingDate(const shell::Program& p) {

@@ -22,12 +22,9 @@ enum ElementStatusCode : int {
   kUnreadableElementFile = 21,  // the error window has been shown
 };
 
-inline constexpr std::size_t kFileNameCapacity = 12;
-inline constexpr std::size_t kSatelliteNameCapacity = 12;
-
 struct SatelliteContext {
-  std::string DataFileName;   // the element file, CP437
-  std::string SatelliteName;  // as the computations know it ("OSCAR13")
+  std::string DataFileName;   // the element file, CP437, up to 12 characters
+  std::string SatelliteName;  // as the computations know it ("OSCAR13"), up to 12
   KeplerElementSet Elements;  // MeanMotion decayed to the date once prepared
   double FileMeanMotion = 0;  // the mean motion as the file holds it
   int16_t SatelliteCode = 0;  // decay group, kOscar13Code for the schedule

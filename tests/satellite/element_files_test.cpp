@@ -44,9 +44,15 @@ TEST(LoadElementSet, ShortFileGivesTheErrorWindowAndKeepsTheSet) {
   SatelliteContext ctx;
   ctx.DataFileName = "Rs10.dat";  // the computing menu's spelling finds it
   ctx.Elements.Epoch = 99;
+  std::string window;
+  m.console.OnPresent([&](const platform::TextScreen& s) {
+    if (window.empty() && TextAt(s, 20, 10, 17) == "  Fehlercode: 100")
+      window = TextAt(s, 20, 11, 40);
+  });
   m.console.Keys(" ");
   EXPECT_FALSE(LoadElementSet(m.program, ctx));
   EXPECT_TRUE(m.console.ScriptDone());
+  EXPECT_EQ(window, "  Disketten/Festplatten-Lesefehler!     ");
   EXPECT_EQ(ctx.ElementStatus, kUnreadableElementFile);
   EXPECT_EQ(m.program.LastIoResult, 100);
   EXPECT_EQ(ctx.Elements.Epoch, 99);
