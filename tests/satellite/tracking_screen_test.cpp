@@ -418,6 +418,13 @@ TEST_F(RowForm, BelowTheHorizonTheMarkedValuesShowZeros) {
 
 // The bottom menu under a single result.
 TEST_F(TrackingTest, BottomMenuLayoutAndItsChoices) {
+  // The menu follows a computed moment: the worked one.
+  m.program.CurrentDay = 17;
+  m.program.CurrentMonth = 12;
+  m.program.CurrentYearSince1900 = 126;
+  PrepareOrbit(m.program, ctx);
+  ctx.UtcHours = 5.3;
+  ComputePosition(m.program, ctx);
   for (int choice = 0; choice <= 5; ++choice) {
     fake::FakeMachine fresh;
     fresh.program.ScreenForeground = 7;
