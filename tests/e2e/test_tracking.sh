@@ -78,18 +78,24 @@ check "squint" snap_row_is 14 "$(framed_row 5 "Winkel zur Z-Achse bei Normallage
 check "local time" snap_row_is 15 "$(framed_row 5 "Ortszeit der Bodenstation ( ohne Sommerzeit ).................: 06:18:00 ")"
 check "DX table" snap_row_is 17 "$(framed_row 3 " Hawaii (a)   New York (b)   Buenos Aires (c)   Antarktis (d)   Kapstadt (e)")"
 
-# The seconds advance one at a time, once per second: sampled every 0.1 s for
-# 3.5 s, the clock texts are consecutive and each stays about a second.
-samples=$(for _ in $(seq 35); do screen | sed -n 3p | grep -o '05:[0-9][0-9]:[0-9][0-9]'; sleep 0.1; done)
+# The seconds advance one at a time, once per second: row 3 sampled with its
+# wall-clock time for 3.5 s; the clock texts are consecutive and each new
+# one comes about a second after the one before.
+samples=$(end=$(($(date +%s%N) + 3500000000))
+  while (($(date +%s%N) < end)); do
+    echo "$(date +%s.%N) $(screen | sed -n 3p | grep -o '05:[0-9][0-9]:[0-9][0-9]')"
+    sleep 0.05
+  done)
 check "seconds advance once per second" python3 - "$samples" <<'EOF'
 import sys
-seen = sys.argv[1].split()
-distinct = [t for i, t in enumerate(seen) if i == 0 or seen[i - 1] != t]
-secs = [int(t[3:5]) * 60 + int(t[6:8]) for t in distinct]
-runs = [seen.count(t) for t in distinct]
-ok = len(distinct) == len(set(distinct)) and all(b - a == 1 for a, b in zip(secs, secs[1:]))
-ok = ok and 3 <= len(distinct) <= 5 and all(5 <= n <= 13 for n in runs[1:-1])
-print("    seconds:", distinct, "samples each:", runs)
+rows = [line.split() for line in sys.argv[1].splitlines()]
+rows = [(float(t), text) for t, *rest in rows for text in rest[:1]]
+changes = [(t, text) for i, (t, text) in enumerate(rows) if i == 0 or rows[i - 1][1] != text]
+secs = [int(text[3:5]) * 60 + int(text[6:8]) for _, text in changes]
+gaps = [b[0] - a[0] for a, b in zip(changes[1:], changes[2:])]
+ok = len(changes) >= 3 and all(b - a == 1 for a, b in zip(secs, secs[1:]))
+ok = ok and all(0.7 <= g <= 1.3 for g in gaps)
+print("    seconds:", [text for _, text in changes], "apart:", ["%.2f" % g for g in gaps])
 sys.exit(0 if ok else 1)
 EOF
 
