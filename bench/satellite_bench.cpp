@@ -69,12 +69,10 @@ void BM_MonthOfMinuteSteps(benchmark::State& state) {
     benchmark::DoNotOptimize(visible);
   }
   state.SetItemsProcessed(state.iterations() * kSteps);
-  state.counters["ns_per_step"] = benchmark::Counter(
-      static_cast<double>(state.iterations()) * kSteps,
-      benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+  state.counters["ns_per_step"] =
+      benchmark::Counter(static_cast<double>(state.iterations()) * kSteps,
+                         benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(BM_MonthOfMinuteSteps)->Unit(benchmark::kMillisecond);
 
 }  // namespace
-
-BENCHMARK_MAIN();

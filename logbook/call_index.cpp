@@ -51,42 +51,39 @@ bool PrepareCallIndex(Program& p) {
   return true;
 }
 
+// Both read their file whole: one read instead of one per QSO keeps the
+// start quick with a full logbook. Bytes after the last whole record (a
+// torn last write) are left out.
 void LoadCallIndex(Program& p) {
-  RecordFile index(p.machine.Disk(), kLogIndexFile, kCallKeySize);
-  if (!CheckIo(p, index.Reset(platform::Access::Read))) return;
-  int64_t keys = 0;
-  if (!CheckIo(p, index.Size(keys))) return;
+  std::string bytes;
+  if (!CheckIo(p, platform::ReadWholeFile(p.machine.Disk(), kLogIndexFile, bytes))) return;
+  const std::size_t keys = bytes.size() / kCallKeySize;
   p.CallIndex.clear();
-  p.CallIndex.reserve(static_cast<std::size_t>(keys));
-  std::string key;
-  for (int64_t i = 0; i < keys; ++i) {
-    if (!CheckIo(p, index.Read(key))) return;
-    p.CallIndex.push_back(UnpackCallKey(key));
-  }
-  CheckIo(p, index.Close());
+  p.CallIndex.reserve(keys);
+  const std::string_view all(bytes);
+  for (std::size_t i = 0; i < keys; ++i)
+    p.CallIndex.push_back(UnpackCallKey(all.substr(i * kCallKeySize, kCallKeySize)));
 }
 
 void RebuildCallIndex(Program& p) {
   platform::Files& disk = p.machine.Disk();
-  RecordFile log(disk, kLogFile, kQsoRecordSize);
-  RecordFile index(disk, kLogIndexFile, kCallKeySize);
-  if (!CheckIo(p, log.Reset(platform::Access::Read))) return;
-  if (!CheckIo(p, index.Rewrite())) return;
-  int64_t qsos = 0;
-  if (!CheckIo(p, log.Size(qsos))) return;
+  std::string bytes;
   p.CallIndex.clear();
-  p.CallIndex.reserve(static_cast<std::size_t>(qsos));
-  std::string record;
-  for (int64_t i = 0; i < qsos; ++i) {
-    if (!CheckIo(p, log.Read(record))) return;
-    std::string call = UnpackQsoRecord(record).call;
-    if (!CheckIo(p, index.Write(PackCallKey(call)))) return;
+  if (!CheckIo(p, platform::ReadWholeFile(disk, kLogFile, bytes))) return;
+  const std::size_t qsos = bytes.size() / kQsoRecordSize;
+  p.CallIndex.reserve(qsos);
+  std::string index;
+  index.reserve(qsos * kCallKeySize);
+  const std::string_view all(bytes);
+  for (std::size_t i = 0; i < qsos; ++i) {
+    std::string call = UnpackQsoRecord(all.substr(i * kQsoRecordSize, kQsoRecordSize)).call;
+    index += PackCallKey(call);
     p.CallIndex.push_back(std::move(call));
   }
-  // The new index is on the device before the files count as agreeing.
-  if (!CheckIo(p, index.Flush())) return;
-  if (!CheckIo(p, log.Close())) return;
-  CheckIo(p, index.Close());
+  // The new index replaces the old one whole and is on the device before
+  // the two files count as agreeing; a failure leaves the old one, which
+  // still disagrees, so the next start rebuilds again.
+  CheckIo(p, platform::ReplaceFile(disk, kLogIndexFile, index));
 }
 
 std::string_view CallIndexSlot(const Program& p, int32_t number) {

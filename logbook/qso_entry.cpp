@@ -128,14 +128,10 @@ bool endsField(uint8_t key) {
 }  // namespace
 
 void AppendQso(Program& p, LogbookState& state, QsoFiles& files) {
-  if (!files.log.IsOpen() && !CheckIo(p, files.log.Reset())) return;
-  if (!files.index.IsOpen() && !CheckIo(p, files.index.Reset())) return;
+  if (!files.log.IsOpen() || !files.index.IsOpen()) {
+    if (!OpenQsoFiles(p, files)) return;
+  }
   CheckIo(p, StoreQso(p, files, p.QsoCount, state.record));
-}
-
-void CloseQsoFiles(Program& p, QsoFiles& files) {
-  if (files.log.IsOpen()) CheckIo(p, files.log.Close());
-  if (files.index.IsOpen()) CheckIo(p, files.index.Close());
 }
 
 void EnterQsos(Program& p, LogbookState& state) {
@@ -155,8 +151,7 @@ void EnterQsos(Program& p, LogbookState& state) {
       state.qsoNumber = p.QsoCount;
       CloseQsoFiles(p, files);
       EditQso(p, state);
-      if (CheckIo(p, files.log.Reset()) && CheckIo(p, files.index.Reset()))
-        CheckIo(p, StoreQso(p, files, state.qsoNumber, state.record));
+      if (OpenQsoFiles(p, files)) CheckIo(p, StoreQso(p, files, state.qsoNumber, state.record));
     }
     shell::ClearScreen(p);
     if (state.lastKey != '0') break;

@@ -1,8 +1,18 @@
 #include "logbook/qso_files.h"
 
 #include "logbook/call_index.h"
+#include "shell/file_error.h"
 
 namespace logbook {
+
+bool OpenQsoFiles(shell::Program& p, QsoFiles& files) {
+  return shell::CheckIo(p, files.index.Reset()) && shell::CheckIo(p, files.log.Reset());
+}
+
+void CloseQsoFiles(shell::Program& p, QsoFiles& files) {
+  if (files.log.IsOpen()) shell::CheckIo(p, files.log.Close());
+  if (files.index.IsOpen()) shell::CheckIo(p, files.index.Close());
+}
 
 int ReadQso(platform::RecordFile& log, int32_t number, QsoRecord& qso) {
   if (int code = log.Seek(number - 1)) return code;

@@ -17,6 +17,12 @@ struct QsoFiles {
   platform::RecordFile index;
 };
 
+// Opens log.idx, then logfile.dat, for reading and writing; errors are
+// shown.
+bool OpenQsoFiles(shell::Program& p, QsoFiles& files);
+// Closes logfile.dat, then log.idx, whichever is open; errors are shown.
+void CloseQsoFiles(shell::Program& p, QsoFiles& files);
+
 // Reads QSO n (from 1).
 int ReadQso(platform::RecordFile& log, int32_t number, QsoRecord& qso);
 

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "logbook/call_index.h"
+#include "logbook/logbook_screen.h"
 #include "logbook/qso_entry.h"
 #include "logbook/qso_files.h"
 #include "logbook/qso_list.h"
@@ -19,25 +20,6 @@ namespace {
 using shell::CheckIo;
 using shell::Program;
 
-// Opens log.idx, then logfile.dat.
-bool openBoth(Program& p, QsoFiles& files) {
-  return CheckIo(p, files.index.Reset()) && CheckIo(p, files.log.Reset());
-}
-
-// Closes logfile.dat, then log.idx, whatever of them is open.
-void closeBoth(Program& p, QsoFiles& files) {
-  if (files.log.IsOpen()) CheckIo(p, files.log.Close());
-  if (files.index.IsOpen()) CheckIo(p, files.index.Close());
-}
-
-void openTitled(Program& p, std::string_view title, int row) {
-  shell::ClearScreen(p);
-  shell::DrawFrame(p);
-  shell::InverseColors(p);
-  shell::WriteCentered(p, title, row);
-  shell::NormalColors(p);
-}
-
 // Edits the current QSO and stores it under its number.
 bool editAndStore(Program& p, LogbookState& state, QsoFiles& files) {
   EditQso(p, state);
@@ -48,15 +30,15 @@ bool editAndStore(Program& p, LogbookState& state, QsoFiles& files) {
 }  // namespace
 
 void SearchQsosByCall(Program& p, LogbookState& state) {
-  openTitled(p, "QSO suchen /auflisten und editieren", 4);
+  OpenFramedTitle(p, "QSO suchen /auflisten und editieren", 4);
   QsoFiles files(p.machine.Disk());
-  if (!openBoth(p, files)) {
-    closeBoth(p, files);
+  if (!OpenQsoFiles(p, files)) {
+    CloseQsoFiles(p, files);
     return;
   }
   int64_t keys = 0;
   if (!CheckIo(p, files.index.Size(keys))) {
-    closeBoth(p, files);
+    CloseQsoFiles(p, files);
     return;
   }
 
@@ -103,11 +85,11 @@ void SearchQsosByCall(Program& p, LogbookState& state) {
       shell::RestoreCursor(p);
     }
   }
-  closeBoth(p, files);
+  CloseQsoFiles(p, files);
 }
 
 void ShowQsoByNumber(Program& p, LogbookState& state) {
-  openTitled(p, "Bestimmtes QSO auflisten und editieren", 3);
+  OpenFramedTitle(p, "Bestimmtes QSO auflisten und editieren", 3);
   const double entry =
       shell::ReadAcceptedNumber(p, "Welcher Datensatz (Nr.) soll aufgelistet werden", 8, 5,
                                 [](double v) { return shell::WholePartIn(v, 1, 10000); });
@@ -116,7 +98,7 @@ void ShowQsoByNumber(Program& p, LogbookState& state) {
 
   QsoFiles files(p.machine.Disk());
   int64_t qsos = 0;
-  if (openBoth(p, files) && CheckIo(p, files.log.Size(qsos)) && qsos > 0) {
+  if (OpenQsoFiles(p, files) && CheckIo(p, files.log.Size(qsos)) && qsos > 0) {
     if (state.qsoNumber > qsos) state.qsoNumber = static_cast<int32_t>(qsos);
     if (CheckIo(p, ReadQso(files.log, state.qsoNumber, state.record))) {
       WriteQsoListLine(p, state, false);
@@ -126,7 +108,7 @@ void ShowQsoByNumber(Program& p, LogbookState& state) {
     }
   }
   shell::RestoreCursor(p);
-  closeBoth(p, files);
+  CloseQsoFiles(p, files);
 }
 
 void DeleteAllQsos(Program& p, LogbookState&) {

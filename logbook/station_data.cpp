@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "logbook/logbook_screen.h"
 #include "platform/cp437.h"
 #include "platform/files.h"
 #include "shell/file_error.h"
@@ -14,11 +15,7 @@ namespace logbook {
 using shell::Program;
 
 void EnterStationData(Program& p) {
-  shell::ClearScreen(p);
-  shell::DrawFrame(p);
-  shell::InverseColors(p);
-  shell::WriteCentered(p, "Eigene Stationsdaten eingeben zum Druck der Logbuchblätter"_cp, 3);
-  shell::NormalColors(p);
+  OpenFramedTitle(p, "Eigene Stationsdaten eingeben zum Druck der Logbuchblätter"_cp, 3);
 
   // Screen order differs from file order: power and call come before the
   // locator.

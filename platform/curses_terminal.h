@@ -34,6 +34,10 @@ class CursesTerminal : public Console {
   // At the normal end of the program: leave the terminal cleared in the
   // given attribute, as the program left its screen.
   void LeaveScreenInAttribute(uint8_t attr);
+  // At the end of a program whose last screen must stay readable (the
+  // alternate screen would take it away): the screen as it is now is written
+  // to the terminal's own screen, down to its last row that is not blank.
+  void LeaveScreenShowing(const TextScreen& screen);
 
  private:
   // Reads what the terminal sends within waitMs (-1: until something).
@@ -47,7 +51,8 @@ class CursesTerminal : public Console {
   bool tooSmall() const;
   void waitUntilBigEnough();
   void draw(const TextScreen& screen);
-  short pairFor(uint8_t attr, bool& bold) const;
+  // One cell at its place, in its colours.
+  void putCell(int column, int row, Cell cell) const;
 
   std::deque<uint8_t> keys_;
   const TextScreen* shown_ = nullptr;
@@ -63,6 +68,8 @@ class CursesTerminal : public Console {
   bool suspended_ = false;
   bool finished_ = false;
   uint8_t exitAttr_ = 0x07;
+  bool leaveShown_ = false;
+  TextScreen::CellArray leaveCells_{};
   bool mouse_ = false;
   MouseTracker tracker_;
   MousePointer pointer_;

@@ -34,8 +34,9 @@ class FaultSwitch {
 
 class Files {
  public:
-  // The name to open for `name`: an existing file in the current directory
-  // whose name equals it without regard to case, else `name` itself.
+  // The name to open for `name`: `name` itself when it exists, else the
+  // byte-wise smallest file name in the current directory that equals it
+  // without regard to case, else `name`.
   std::string Resolve(std::string_view name) const;
 
   FaultSwitch& Faults() { return faults_; }
@@ -66,7 +67,10 @@ class RecordFile {
   int Reset(Access access = Access::ReadWrite);  // open an existing file
   int Rewrite();                                 // create or truncate
   int Seek(int64_t record);
-  int Read(std::string& record);       // one record; 100 past the end
+  int Read(std::string& record);  // one record; 100 past the end
+  // `count` records in one go, for reading a whole file quickly; 100 when
+  // fewer remain (the fault switch counts one read).
+  int ReadRecords(int64_t count, std::string& records);
   int Write(std::string_view record);  // padded or cut to the record size
   int Size(int64_t& records);
   // What was written reaches the storage device (fdatasync); the fault

@@ -35,11 +35,11 @@ constexpr int kValueColumn = 67;
 
 }  // namespace
 
-long double ShadowHeightFor(long double divisor) {
+double ShadowHeightFor(long double divisor) {
   // The sun exactly in the orbit plane: the shadow cylinder runs along the
   // plane and meets it nowhere; 0 stands for that.
   if (divisor == 0) return 0;
-  return std::fabs(kEarthRadius / divisor) - kEarthRadius;
+  return static_cast<double>(std::fabs(kEarthRadius / divisor) - kEarthRadius);
 }
 
 SunAngleResult ComputeSunAngle(const WorkingDate& date, double observerLongitude,
@@ -105,7 +105,7 @@ SunAngleResult ComputeSunAngle(const WorkingDate& date, double observerLongitude
   long double alpha2 = alpha;
   if (raan > alpha) alpha2 += 360.0L;
   const long double divisor = sinD(delta) * cosI - sinD(alpha2 - raan) * cosD(delta) * sinI;
-  r.ShadowHeight = static_cast<double>(ShadowHeightFor(divisor));
+  r.ShadowHeight = ShadowHeightFor(divisor);
   return r;
 }
 

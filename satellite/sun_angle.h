@@ -34,7 +34,7 @@ SunAngleResult ComputeSunAngle(const WorkingDate& date, double observerLongitude
 
 // The height above the surface at which the shadow cylinder meets the orbit
 // plane for the divisor sin(delta)cos(i) - sin(alpha - raan)cos(delta)sin(i).
-long double ShadowHeightFor(long double divisor);
+double ShadowHeightFor(long double divisor);
 
 // Program option 3: date, Z-axis entry, the result table; again or back.
 void SunAngleScreen(shell::Program& p, SatelliteContext& ctx);

@@ -5,12 +5,14 @@
 #include "platform/alsa_speaker.h"
 #include "platform/curses_terminal.h"
 #include "platform/printer.h"
+#include "platform/process_signals.h"
 #include "platform/shell_interpreter.h"
 #include "platform/system_clock.h"
 #include "programs/wellwerk/wellwerk.h"
 
 int main(int argc, char** argv) {
   std::vector<std::string> args(argv + 1, argv + argc);
+  platform::SurviveBrokenPipes();  // a printer pipe whose reader ended fails with 160
   platform::SystemClock clock;
   platform::AlsaSpeaker speaker;
   platform::Printer printer(platform::Printer::TargetFromEnvironment());

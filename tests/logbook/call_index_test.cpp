@@ -99,16 +99,29 @@ TEST_F(PrepareTest, TornLogCountsWholeRecordsOnly) {
   EXPECT_EQ(fake::ReadFileBytes("logfile.dat").substr(0, 146), whole);
 }
 
-TEST_F(PrepareTest, ReadErrorDuringRebuildKeepsWhatWasFilled) {
+TEST_F(PrepareTest, ReadErrorDuringRebuildShowsTheWindowAndGoesOn) {
   WriteLogbook({"QQ1AB", "QQ2CD", "QQ3EF"});
   std::filesystem::remove("log.idx");
-  m.machine.Disk().Faults().Arm("logfile.dat", FileOp::Read, 3, platform::kDiskReadError);
+  m.machine.Disk().Faults().Arm("logfile.dat", FileOp::Read, 1, platform::kDiskReadError);
   m.console.Keys(" ");  // leaves the error window
   ASSERT_TRUE(PrepareCallIndex(p));
   EXPECT_TRUE(Shown("Fehlercode: 100"));
-  EXPECT_EQ(p.QsoCount, 3);
-  EXPECT_EQ(p.CallIndex, (std::vector<std::string>{"QQ1AB", "QQ2CD", ""}));
   EXPECT_TRUE(m.console.ScriptDone());
+  // The count stands; the calls are unknown until the next start rebuilds.
+  EXPECT_EQ(p.QsoCount, 3);
+  EXPECT_EQ(p.CallIndex, (std::vector<std::string>{"", "", ""}));
+  EXPECT_EQ(fake::ReadFileBytes("log.idx"), "");
+}
+
+TEST_F(PrepareTest, FailedIndexWriteKeepsTheOldFileAndTheCallsInMemory) {
+  WriteLogbook({"QQ1AB", "QQ2CD", "QQ3EF"});
+  fake::WriteFileBytes("log.idx", KeyBytes("QQ1AB"));
+  m.machine.Disk().Faults().Arm("log.idx", FileOp::Write, 1, platform::kDiskWriteError);
+  m.console.Keys(" ");
+  ASSERT_TRUE(PrepareCallIndex(p));
+  EXPECT_TRUE(Shown("Fehlercode: 101"));
+  EXPECT_EQ(p.CallIndex, (std::vector<std::string>{"QQ1AB", "QQ2CD", "QQ3EF"}));
+  EXPECT_EQ(fake::ReadFileBytes("log.idx"), KeyBytes("QQ1AB"));
 }
 
 // A logbook that cannot be opened ends the program after the window,

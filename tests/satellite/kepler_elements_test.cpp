@@ -28,7 +28,8 @@ TEST(ElementFileLayout, SixteenLittleEndianDoublesInFieldOrder) {
   const std::string bytes = PackElementSet(Numbered());
   ASSERT_EQ(bytes.size(), 128u);
   for (std::size_t n = 1; n <= 16; ++n)
-    EXPECT_EQ(LittleEndianDouble(bytes, (n - 1) * 8), n + 0.25) << "record " << n;
+    EXPECT_EQ(LittleEndianDouble(bytes, (n - 1) * 8), static_cast<double>(n) + 0.25)
+        << "record " << n;
   // 1.25 = 0x3FF4000000000000: the sign and exponent byte comes last.
   EXPECT_EQ(bytes.substr(0, 8), std::string("\0\0\0\0\0\0\xF4\x3F", 8));
   // The named offsets say the same.

@@ -184,7 +184,7 @@ TEST(DayNumber, DaysSince1978AndTheirWeekdays) {
     SCOPED_TRACE(testing::Message() << c.year << "-" << c.month << "-" << c.day);
     const long double dn = ComputeDayNumber(c.year, c.month, c.day);
     EXPECT_NEAR(static_cast<double>(dn), c.dayNumber, 1e-9);
-    EXPECT_EQ(WeekdayName(dn), c.weekday);
+    EXPECT_EQ(WeekdayName(static_cast<double>(dn)), c.weekday);
   }
 }
 

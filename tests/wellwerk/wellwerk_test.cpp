@@ -6,6 +6,7 @@
 #include "shell/screen.h"
 #include "shell/signals.h"
 #include "tests/support/fake_machine.h"
+#include "tests/support/screen_expect.h"
 
 namespace {
 
@@ -138,7 +139,7 @@ TEST(StartScreen, BigLettersAndVersionLine) {
 
 struct MainMenuTest : ::testing::Test {
   // Runs until the main menu waits for a key the script does not have.
-  void startToMenu(std::vector<std::string> args = {"X"}) {
+  void startToMenu(const std::vector<std::string>& args = {"X"}) {
     EXPECT_THROW(wellwerk::RunWellwerk(m.program, args), fake::OutOfKeys);
   }
   fake::FakeMachine m;
@@ -150,11 +151,12 @@ TEST_F(MainMenuTest, StartUpShowsMouseStatusWaitsAndCreatesColors) {
   std::string statusLine;
   platform::CursorShape cursorThen = platform::CursorShape::Block;
   bool splashWithStatus = false;
-  m.console.OnPresent([&](const platform::TextScreen& s) {
-    if (statusLine.empty() && CharAt(s, 12, 2) != ' ' && s.GetCell(40, 24).ch != ' ') {
-      statusLine = RowText(s, 24);
-      cursorThen = s.Cursor();
-      splashWithStatus = RowText(s, 12).find("5.6") != std::string::npos;
+  m.console.OnPresent([&](const platform::TextScreen& shownScreen) {
+    if (statusLine.empty() && CharAt(shownScreen, 12, 2) != ' ' &&
+        shownScreen.GetCell(40, 24).ch != ' ') {
+      statusLine = RowText(shownScreen, 24);
+      cursorThen = shownScreen.Cursor();
+      splashWithStatus = RowText(shownScreen, 12).find("5.6") != std::string::npos;
     }
   });
   int64_t start = m.clock.SystemMillis();
@@ -174,7 +176,7 @@ TEST_F(MainMenuTest, StartUpShowsMouseStatusWaitsAndCreatesColors) {
 TEST_F(MainMenuTest, MenuLayout) {
   startToMenu();
   EXPECT_EQ(TextAt(s, 31, 2, 20), " * Wellwerk QQ0QQ * ");
-  EXPECT_EQ(TextAt(s, 3, 3, 8), "22.12.26");
+  fake::ExpectTitledFrame(s, "22.12.26");
   EXPECT_EQ(TextAt(s, 71, 3, 8), "11.00.02");  // 2.5 s of start screen
   const char* items[] = {
       "Satelliten berechnen..........................(1)",
@@ -217,8 +219,8 @@ TEST_F(MainMenuTest, CtrlADoesNothingWithMouseSwitchedOff) {
 
 TEST_F(MainMenuTest, EachKeyReachesItsEntry) {
   std::vector<std::string> seen;  // rows 2, 3, 10, 24 and 25 of every screen shown
-  m.console.OnPresent([&](const platform::TextScreen& s) {
-    for (int row : {2, 3, 10, 24, 25}) seen.push_back(RowText(s, row));
+  m.console.OnPresent([&](const platform::TextScreen& shownScreen) {
+    for (int row : {2, 3, 10, 24, 25}) seen.push_back(RowText(shownScreen, row));
   });
   auto shown = [&](const std::string& text) {
     for (const std::string& row : seen)
@@ -227,8 +229,9 @@ TEST_F(MainMenuTest, EachKeyReachesItsEntry) {
   };
   m.console.Keys("30");  // QTH menu, back
   m.console.Keys("40");  // antenna menu, back
-  m.console.Keys("50");  // EME menu, back
   m.console.Keys("20");  // logbook menu, back
+  m.console.Keys("50");  // EME menu, back
+  m.console.Keys("60");  // card-file menu, back
   m.console.Keys("9");
   m.console.Pause(1500);
   m.console.Keys("\x1b");             // big clock, ESC
@@ -241,8 +244,9 @@ TEST_F(MainMenuTest, EachKeyReachesItsEntry) {
   EXPECT_TRUE(m.console.ScriptDone());
   EXPECT_TRUE(shown("* Wellwerk QTH-Kennerberechnung *"));
   EXPECT_TRUE(shown("* Wellwerk Antennenberechnung *"));
-  EXPECT_TRUE(shown("* Wellwerk EME Optionen *"));
   EXPECT_TRUE(shown("* Wellwerk Logbuchführung *"));
+  EXPECT_TRUE(shown("* Wellwerk EME Optionen *"));
+  EXPECT_TRUE(shown("* Wellwerk Dateiverwaltung *"));
   EXPECT_TRUE(shown("Ende der Uhr mit ESC"));
   EXPECT_TRUE(shown("DOS Kommando eingeben oder Ende mit Return"));
   EXPECT_TRUE(shown("QTH-Kenner eingeben und auf Diskette speichern"));
@@ -254,9 +258,9 @@ TEST_F(MainMenuTest, EachKeyReachesItsEntry) {
 
 TEST_F(MainMenuTest, EntriesReturnToTheMenu) {
   // Entries whose screens do not need keys return to the main loop, which
-  // draws the menu again; the satellite menu is left with its x, the EME
-  // menu with its 0.
-  m.console.Keys("1x650X");
+  // draws the menu again; the satellite menu is left with its x, the
+  // card-file and EME menus with their 0.
+  m.console.Keys("1x6050X");
   EXPECT_EQ(wellwerk::RunWellwerk(m.program, {"X"}), 0);
   EXPECT_TRUE(m.console.ScriptDone());
 }
