@@ -8,6 +8,7 @@
 
 #include "platform/cp437.h"
 #include "satellite/tracking_screen.h"
+#include "tests/satellite/worked_case.h"
 #include "tests/support/fake_machine.h"
 
 namespace satellite {
@@ -20,31 +21,16 @@ std::string Golden(const std::string& name) {
   return fake::ReadFileBytes(std::string(WELLWERK_SOURCE_DIR) + "/tests/satellite/golden/" + name);
 }
 
-// The worked elements (as the entry screen stores them, schedule defaults
-// included), observer JO40AA, the start moment in the program and context.
+// The worked satellite under a name, the start moment in the program and
+// the context.
 SatelliteContext WorkedCase(fake::FakeMachine& m, const std::string& name, int day, int month,
                             double utcHours) {
   SatelliteContext ctx;
+  UseWorkedSatellite(m, ctx);
   ctx.SatelliteName = name;
-  KeplerElementSet& e = ctx.Elements;
-  e.Epoch = 126350.5;
-  e.Inclination = 51.64;
-  e.Raan = 120.5;
-  e.Eccentricity = 0.0005;
-  e.ArgPerigee = 90.0;
-  e.MeanAnomaly = 270.0;
-  e.MeanMotion = 15.5;
-  e.Decay = 0;
-  e.EpochRevolution = 50000;
-  ApplyScheduleDefaults(e);
-  DecodeEpochDate(e);
-  ctx.FileMeanMotion = e.MeanMotion;
-  ctx.Site.ActiveLocator = "JO40AA";
-  SetObserver(ctx);
   m.program.CurrentDay = day;
   m.program.CurrentMonth = month;
   m.program.CurrentYearSince1900 = 126;
-  m.program.OwnLocator = "JO40AA";
   ctx.UtcHours = utcHours;
   ctx.TrackingMode = kOrbitListMode;
   return ctx;

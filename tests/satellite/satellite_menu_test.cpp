@@ -12,6 +12,7 @@
 #include "satellite/own_satellites.h"
 #include "shell/own_qth_file.h"
 #include "shell/screen.h"
+#include "tests/satellite/worked_case.h"
 #include "tests/support/fake_machine.h"
 
 namespace satellite {
@@ -56,19 +57,10 @@ std::string Records(std::initializer_list<const char*> names) {
   return bytes;
 }
 
+// The worked set with a decay of its own, as an own satellite's file.
 void StoreWorkedSet(fake::FakeMachine& m, const std::string& file) {
-  KeplerElementSet e;
-  e.Epoch = 126350.5;
-  e.Inclination = 51.64;
-  e.Raan = 120.5;
-  e.Eccentricity = 0.0005;
-  e.ArgPerigee = 90;
-  e.MeanAnomaly = 270;
-  e.MeanMotion = 15.5;
+  KeplerElementSet e = WorkedElements();
   e.Decay = 0.000123;
-  e.EpochRevolution = 50000;
-  ApplyScheduleDefaults(e);
-  DecodeEpochDate(e);
   ASSERT_EQ(StoreElementSetFile(m.machine.Disk(), file, e), 0);
 }
 
@@ -324,6 +316,42 @@ TEST(SatelliteMenu, OwnSatelliteToProgramOptionsAndItsElements) {
   }
   EXPECT_TRUE(options);
   EXPECT_TRUE(elements);
+}
+
+// One click in each menu: its item rows marked, the row's item chosen.
+TEST(SatelliteMenu, MouseChoosesInTheThreeMenus) {
+  {
+    fake::FakeMachine m;
+    m.console.SetMouseSupport(true);
+    m.program.MouseEnabled = true;
+    m.console.MouseAt(40, 20, 1);  // x
+    SatelliteContext ctx;
+    ctx.MenuChoice = 7;
+    SatelliteMenuPass(m.program, ctx);
+    EXPECT_EQ(ctx.MenuChoice, 0);
+    for (int row = 5; row <= 20; ++row) EXPECT_EQ(fake::CharAt(m.Screen(), 64, row), 178) << row;
+    EXPECT_NE(fake::RowText(m.Screen(), 22).find("Wahl mit linker Maustaste"), std::string::npos);
+  }
+  {
+    fake::FakeMachine m;
+    m.console.SetMouseSupport(true);
+    m.program.MouseEnabled = true;
+    m.console.MouseAt(40, 16, 1);  // 0
+    SatelliteContext ctx;
+    OwnSatelliteMenu(m.program, ctx);
+    EXPECT_EQ(ctx.BackToMainMenu, 1);
+    for (int row = 8; row <= 16; ++row) EXPECT_EQ(fake::CharAt(m.Screen(), 64, row), 178) << row;
+  }
+  {
+    fake::FakeMachine m;
+    m.console.SetMouseSupport(true);
+    m.program.MouseEnabled = true;
+    m.console.MouseAt(40, 16, 1);  // 6
+    SatelliteContext ctx;
+    ctx.SatelliteName = "SAT1";
+    EXPECT_EQ(ProgramOptionsMenu(m.program, ctx), 6);
+    EXPECT_EQ(ctx.ProgramOption, 6);
+  }
 }
 
 TEST(SatelliteMenu, MissingElementFileGoesBackToTheMenu) {
