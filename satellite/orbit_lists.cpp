@@ -1,8 +1,8 @@
 #include "satellite/orbit_lists.h"
 
-#include <array>
 #include <cmath>
 
+#include "logbook/log_sheets.h"
 #include "platform/cp437.h"
 #include "platform/key_codes.h"
 #include "satellite/tracking_screen.h"
@@ -21,10 +21,6 @@ constexpr char kLineEnd[] = "\r\n";
 constexpr char kDoubleWidth = 14;  // SO: double-width print on the common dot-matrix printers
 constexpr std::size_t kMaxLineLength = 78;
 constexpr uint8_t kColumnMark = 221;  // '▌' between the day list's columns
-
-// Data files of the program besides the *.DAT files, which no list name may
-// contain anyway.
-constexpr std::array<std::string_view, 2> kIndexFiles = {"LOG.IDX", "DATEI.IDX"};
 
 bool isOscar13(const SatelliteContext& ctx) {
   return ctx.SatelliteName == "OSCAR13";
@@ -102,7 +98,7 @@ bool openListFile(Program& p, ListSettings& list) {
     shell::WriteCentered(p, "Gewünschten Dateinamen mit Endung eingeben "_cp, 9);
     std::string name = trimmed(shell::UpperGerman(shell::ReadTextField(p, 16)));
     if (name.size() > kListFileNameCapacity) name.resize(kListFileNameCapacity);
-    refusal = RefusedListFileName(name);
+    refusal = RefusedListFileName(p.machine.Disk(), name);
     if (refusal.empty()) {
       list.ListFileName = name;
       break;
@@ -115,15 +111,14 @@ bool openListFile(Program& p, ListSettings& list) {
 
 }  // namespace
 
-std::string RefusedListFileName(std::string_view name) {
+std::string RefusedListFileName(const platform::Files& files, std::string_view name) {
   const std::size_t dot = name.find('.', 1);
   if (name.empty() || name[0] == '.' || dot == std::string_view::npos)
     return "Bitte den Namen mit Endung eingeben, z.B. ORBIT.LST";
-  if (name.find('/') != std::string_view::npos || name.find('\\') != std::string_view::npos)
-    return "Bitte nur einen Dateinamen ohne Verzeichnis eingeben";
-  bool dataFile = name.find(".DAT") != std::string_view::npos;
-  for (std::string_view index : kIndexFiles) dataFile = dataFile || name == index;
-  if (dataFile) return "Datendateien des Programms werden nicht überschrieben !"_cp;
+  // Element files end in .DAT; the program's other files (and links to
+  // them) are refused under any spelling too.
+  if (name.find(".DAT") != std::string_view::npos || logbook::IsProgramDataFile(files, name))
+    return "Datendateien des Programms werden nicht überschrieben !"_cp;
   return {};
 }
 

@@ -35,8 +35,8 @@ inline constexpr char kOrbitListColumns[] =
 
 // Why a list file name (upper-cased, cut to 12) is refused; empty when it
 // is taken. A list never replaces a data file of the program, in any
-// spelling, and stays in the current directory.
-std::string RefusedListFileName(std::string_view name);
+// spelling or through a link.
+std::string RefusedListFileName(const platform::Files& files, std::string_view name);
 
 // The printed line of the last computed moment (at most 78 characters).
 std::string OrbitListLine(const SatelliteContext& ctx);

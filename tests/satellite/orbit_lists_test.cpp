@@ -109,6 +109,8 @@ TEST(OrbitListFile, RefusedNamesAreAskedAgainWithAMessage) {
   SatelliteContext ctx = WorkedCase(m, "OSCAR10", 17, 12, 23.5);
   fake::WriteFileBytes(m.dir.Path() / "log.idx", "key");
   fake::WriteFileBytes(m.dir.Path() / "OSCAR10.DAT", "elements");
+  fake::WriteFileBytes(m.dir.Path() / "logfile.dat", "qsos");
+  std::filesystem::create_symlink("logfile.dat", m.dir.Path() / "LINK.LST");
   RowWatch row12(m, 12);
   m.console.Keys(
       "30\r17\rNJ"
@@ -119,32 +121,37 @@ TEST(OrbitListFile, RefusedNamesAreAskedAgainWithAMessage) {
       "datei.idx\r"    // the card index
       "satname.dat\r"  // the own-satellite register
       "list.datx\r"    // .DAT inside
-      "x/orbit.lst\r"  // another directory
+      "link.lst\r"     // a link to the logbook
       "  orbit.lst  \r");
   PrintOrbitList(m.program, ctx);
   EXPECT_TRUE(m.console.ScriptDone());
   EXPECT_TRUE(row12.Saw("Bitte den Namen mit Endung eingeben, z.B. ORBIT.LST"));
   EXPECT_TRUE(row12.Saw("Datendateien des Programms werden nicht überschrieben !"));
-  EXPECT_TRUE(row12.Saw("Bitte nur einen Dateinamen ohne Verzeichnis eingeben"));
   EXPECT_EQ(fake::ReadFileBytes(m.dir.Path() / "log.idx"), "key");
   EXPECT_EQ(fake::ReadFileBytes(m.dir.Path() / "OSCAR10.DAT"), "elements");
   EXPECT_FALSE(std::filesystem::exists(m.dir.Path() / "satname.dat"));
   EXPECT_FALSE(std::filesystem::exists(m.dir.Path() / "datei.idx"));
-  EXPECT_FALSE(std::filesystem::exists(m.dir.Path() / "X"));
+  EXPECT_EQ(fake::ReadFileBytes(m.dir.Path() / "logfile.dat"), "qsos");
   EXPECT_TRUE(std::filesystem::exists(m.dir.Path() / "ORBIT.LST"));
 }
 
 TEST(RefusedListFileName, Rules) {
+  fake::FakeMachine m;
+  fake::WriteFileBytes(m.dir.Path() / "logfile.dat", "qsos");
+  std::filesystem::create_symlink("logfile.dat", m.dir.Path() / "LINK.LST");
+  EXPECT_TRUE(m.machine.Disk().SameFile("LINK.LST", "logfile.dat"));
+  EXPECT_FALSE(RefusedListFileName(m.machine.Disk(), "LINK.LST").empty());
   const struct {
     const char* name;
     bool refused;
   } cases[] = {
-      {"ORBIT.LST", false}, {"A.B", false},      {"ORBIT.TXT", false}, {"ORBIT", true},
-      {".LST", true},       {"", true},          {"X.DAT", true},      {"QTH.DAT", true},
-      {"COLOR.DAT", true},  {"MASKE.DAT", true}, {"LOG.IDX", true},    {"DATEI.IDX", true},
-      {"LOG.IDX2", false},  {"A/B.LST", true},   {"A\\B.LST", true},   {"X.DATEN", true},
+      {"ORBIT.LST", false}, {"A.B", false},      {"ORBIT.TXT", false},   {"ORBIT", true},
+      {".LST", true},       {"", true},          {"X.DAT", true},        {"QTH.DAT", true},
+      {"COLOR.DAT", true},  {"MASKE.DAT", true}, {"LOG.IDX", true},      {"DATEI.IDX", true},
+      {"LOG.IDX2", false},  {"X.DATEN", true},   {"SUB/LOG.IDX", false}, {"./LOG.IDX", true},
   };
-  for (const auto& c : cases) EXPECT_EQ(!RefusedListFileName(c.name).empty(), c.refused) << c.name;
+  for (const auto& c : cases)
+    EXPECT_EQ(!RefusedListFileName(m.machine.Disk(), c.name).empty(), c.refused) << c.name;
 }
 
 TEST(OrbitListPrinter, HeaderLinesAndDayEnd) {
