@@ -24,6 +24,11 @@ bool Machine::KeyPressed() {
   return console_.KeyAvailable(kKeyPollMilliseconds);
 }
 
+bool Machine::KeyPressedWithin(int milliseconds) {
+  Present();
+  return console_.KeyAvailable(milliseconds > 0 ? milliseconds : 0);
+}
+
 void Machine::WaitForMouse() {
   Present();
   if (!console_.WaitForMouse(kMousePollMilliseconds)) clock_.Sleep(kMousePollMilliseconds);

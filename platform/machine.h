@@ -40,6 +40,8 @@ class Machine {
   // Waiting: each of these shows the screen first.
   uint8_t ReadKey();
   bool KeyPressed();  // waits a few milliseconds when no key is there
+  // Waits at most that long for a key, returning as soon as one comes.
+  bool KeyPressedWithin(int milliseconds);
   void Delay(int milliseconds);
   // Lets the terminal wait a few milliseconds for the mouse, so that loops
   // polling the mouse driver sleep; keys that come stay queued.

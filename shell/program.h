@@ -48,6 +48,11 @@ struct Program {
   // Mouse: polls of the tracking grid since its last reset.
   uint16_t MousePollCounter = 0;
 
+  // The logbook: the number of QSOs in logfile.dat, and the call of QSO n
+  // in CallIndex[n - 1]. Both grow with the logbook, past 10,000 too.
+  int32_t QsoCount = 0;
+  std::vector<std::string> CallIndex;
+
   // Shorthands for the platform.
   platform::TextScreen& Screen() { return machine.Screen(); }
 };

@@ -45,9 +45,9 @@ std::string twoDigits(int value) {
   return text;
 }
 
-// The console's line input: echo, Backspace, Enter ends and moves to the
-// next line. Keys that cannot be part of a command are ignored.
-std::string readLine(Program& p, std::size_t maxLength) {
+}  // namespace
+
+std::string ReadConsoleLine(Program& p, std::size_t maxLength) {
   platform::TextScreen& screen = p.Screen();
   std::string line;
   for (;;) {
@@ -80,8 +80,6 @@ std::string readLine(Program& p, std::size_t maxLength) {
     screen.WriteChar(key);
   }
 }
-
-}  // namespace
 
 void SetDosDateTime(Program& p) {
   static constexpr NumberPrompt kDate[] = {
@@ -164,7 +162,7 @@ void DosShell(Program& p) {
   std::string line;
   do {
     WriteCentered(p, "DOS Kommando eingeben oder Ende mit Return ", 24);
-    line = readLine(p, kCommandLineLength);
+    line = ReadConsoleLine(p, kCommandLineLength);
     if (!line.empty() && p.machine.Interpreter().Run(line) < 0)
       WriteCentered(p, "      Command.com nicht gefunden !!      ", 24);
     p.Screen().WriteLine();

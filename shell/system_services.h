@@ -10,6 +10,10 @@
 
 namespace shell {
 
+// The console's line input: echo, Backspace, Enter ends and moves to the
+// next line; at most maxLength characters, control keys are ignored.
+std::string ReadConsoleLine(Program& p, std::size_t maxLength);
+
 void SetDosDateTime(Program& p);
 void EnterOwnQth(Program& p);
 void BigClock(Program& p);

@@ -3,11 +3,6 @@
 namespace wellwerk {
 
 void SatelliteMenu(shell::Program&) {}
-void LogbookMenu(shell::Program&) {}
-void EmeMenu(shell::Program&) {}
 void CardFileMenu(shell::Program&) {}
-bool PrepareCallIndex(shell::Program&) {
-  return true;
-}
 
 }  // namespace wellwerk

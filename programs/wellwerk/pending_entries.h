@@ -7,11 +7,6 @@
 namespace wellwerk {
 
 void SatelliteMenu(shell::Program& p);
-void LogbookMenu(shell::Program& p);
-void EmeMenu(shell::Program& p);
 void CardFileMenu(shell::Program& p);
-// Opens the logbook files and builds the call index; false when the
-// logbook cannot be opened (the program then ends).
-bool PrepareCallIndex(shell::Program& p);
 
 }  // namespace wellwerk

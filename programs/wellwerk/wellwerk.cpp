@@ -3,6 +3,9 @@
 #include "antenna/antenna_menu.h"
 #include "locator/locator_conversions.h"
 #include "locator/qth_menu.h"
+#include "logbook/call_index.h"
+#include "logbook/logbook_menu.h"
+#include "moon/eme_menu.h"
 #include "platform/cp437.h"
 #include "platform/key_codes.h"
 #include "programs/wellwerk/pending_entries.h"
@@ -99,7 +102,7 @@ void MainMenu(Program& p) {
         SatelliteMenu(p);
         return;
       case '2':
-        LogbookMenu(p);
+        logbook::LogbookMenu(p);
         return;
       case '3':
         locator::QthMenu(p);
@@ -108,7 +111,7 @@ void MainMenu(Program& p) {
         antenna::AntennaMenu(p);
         return;
       case '5':
-        EmeMenu(p);
+        moon::EmeMenu(p);
         return;
       case '6':
         CardFileMenu(p);
@@ -141,7 +144,7 @@ int RunWellwerk(Program& p, const std::vector<std::string>& args) {
   p.MouseEnabled = false;
   if (p.ParamLetter1 != 'X') shell::DetectMouse(p);
   shell::LoadColors(p);
-  if (!PrepareCallIndex(p)) return 0;
+  if (!logbook::PrepareCallIndex(p)) return 0;
   shell::SetDisplayIntensity(p);
   ShowSplash(p, 0);
   if (p.MouseEnabled) {

@@ -83,6 +83,13 @@ pid_of_wellwerk() {
   pgrep -P "$shell_pid" -f "$WELLWERK"
 }
 
+# framed_row COLUMN TEXT: a row inside the frame with TEXT from COLUMN on
+# (${#text} counts characters under a UTF-8 LC_ALL).
+framed_row() {
+  local column=$1 text=$2
+  printf '║%*s%s%*s║' $((column - 2)) '' "$text" $((80 - column - ${#text})) ''
+}
+
 finish() {
   if ((E2E_FAILED)); then
     echo "end-to-end test FAILED"

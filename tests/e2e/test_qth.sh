@@ -4,12 +4,6 @@
 source "$(dirname "$0")/lib.sh"
 export LC_ALL=C.UTF-8  # ${#text} counts characters
 
-# framed_row COLUMN TEXT: a row inside the frame with TEXT from COLUMN on.
-framed_row() {
-  local column=$1 text=$2
-  printf '║%*s%s%*s║' $((column - 2)) '' "$text" $((80 - column - ${#text})) ''
-}
-
 start 80 25 X
 check "main menu appears" wait_for "Bitte Ihre Wahl ?" 10
 

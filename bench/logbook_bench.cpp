@@ -1,0 +1,127 @@
+// The logbook's start-up step and duplicate check with a full logbook of
+// 10,000 QSOs: the index loaded from log.idx, rebuilt from logfile.dat, and
+// the check of the 10,000th call against all earlier ones.
+#include <benchmark/benchmark.h>
+#include <stdlib.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "logbook/call_index.h"
+#include "logbook/qso_record.h"
+#include "platform/machine.h"
+#include "shell/program.h"
+
+namespace {
+
+constexpr int kQsos = 10'000;
+
+// A machine that never waits: no keys, no tones, no printer.
+struct QuietConsole : platform::Console {
+  void Present(const platform::TextScreen&) override {}
+  bool KeyAvailable(int) override { return false; }
+  uint8_t ReadKey() override { return 27; }
+  void Bell() override {}
+};
+struct StillClock : platform::Clock {
+  void Sleep(int) override {}
+  int64_t SystemMicros() const override { return 0; }
+};
+struct SilentSpeaker : platform::Speaker {
+  void Sound(int) override {}
+  void NoSound() override {}
+};
+struct NoInterpreter : platform::CommandInterpreter {
+  int Run(const std::string&) override { return -1; }
+};
+
+struct Bench {
+  QuietConsole console;
+  StillClock clock;
+  SilentSpeaker speaker;
+  platform::Printer printer{""};
+  NoInterpreter interpreter;
+  platform::Machine machine{console, clock, speaker, printer, interpreter};
+  shell::Program program{machine};
+};
+
+// Eight characters at most, up to QSO 10,000: every call is stored whole.
+std::string callOf(int n) {
+  return "Q" + std::to_string(n) + "AB";
+}
+
+// A scratch directory with a logbook of 10,000 QSOs as the current
+// directory, for as long as it lives.
+struct Logbook {
+  std::filesystem::path previous = std::filesystem::current_path();
+  std::filesystem::path dir;
+  std::string index;
+  Logbook() {
+    std::string pattern =
+        (std::filesystem::temp_directory_path() / "wellwerk-bench-XXXXXX").string();
+    dir = ::mkdtemp(pattern.data());
+    std::filesystem::current_path(dir);
+    std::string log;
+    for (int n = 1; n <= kQsos; ++n) {
+      const logbook::QsoRecord q{callOf(n), "1234", "22.12.26", "59", "57", "HANS",
+                                 "BERLIN",  "SSB",  "2M",       "",   "N"};
+      log += logbook::PackQsoRecord(q);
+      index += logbook::PackCallKey(q.call);
+    }
+    write(logbook::kLogFile, log);
+    write(logbook::kLogIndexFile, index);
+  }
+  ~Logbook() {
+    std::filesystem::current_path(previous);
+    std::filesystem::remove_all(dir);
+  }
+  static void write(const char* name, const std::string& bytes) {
+    std::ofstream(name, std::ios::binary | std::ios::trunc) << bytes;
+  }
+};
+
+void PrepareFromIndex(benchmark::State& state) {
+  Logbook files;
+  Bench b;
+  for (auto _ : state) {
+    logbook::PrepareCallIndex(b.program);
+    benchmark::DoNotOptimize(b.program.CallIndex.data());
+  }
+  if (b.program.QsoCount != kQsos) state.SkipWithError("wrong count");
+}
+BENCHMARK(PrepareFromIndex)->Unit(benchmark::kMillisecond);
+
+// log.idx is cut short before each run, so the index is rebuilt from the
+// records and written anew (and flushed) every time.
+void PrepareWithRebuild(benchmark::State& state) {
+  Logbook files;
+  Bench b;
+  for (auto _ : state) {
+    state.PauseTiming();
+    Logbook::write(logbook::kLogIndexFile, files.index.substr(0, 9));
+    state.ResumeTiming();
+    logbook::PrepareCallIndex(b.program);
+    benchmark::DoNotOptimize(b.program.CallIndex.data());
+  }
+  if (b.program.QsoCount != kQsos || b.program.CallIndex.back() != callOf(kQsos))
+    state.SkipWithError("index not rebuilt");
+}
+BENCHMARK(PrepareWithRebuild)->Unit(benchmark::kMillisecond);
+
+// The 10,000th QSO against the 9,999 before it: a call worked nowhere
+// (every entry is searched), and one worked only as the first QSO.
+void DuplicateCheck(benchmark::State& state) {
+  Bench b;
+  for (int n = 1; n < kQsos; ++n) b.program.CallIndex.push_back(callOf(n));
+  b.program.QsoCount = kQsos;
+  const std::string call = state.range(0) == 0 ? "DL9XYZ" : callOf(1);
+  for (auto _ : state) {
+    int32_t last = logbook::LastWorkedQso(b.program, call, kQsos);
+    benchmark::DoNotOptimize(last);
+  }
+}
+BENCHMARK(DuplicateCheck)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+
+}  // namespace

@@ -1,0 +1,16 @@
+// The own station data of stations.dat: entered on one screen (logbook
+// option 8), read by the log-sheet printer.
+#pragma once
+
+#include "logbook/qso_record.h"
+#include "shell/program.h"
+
+namespace logbook {
+
+// Option 8: six answers, upper-cased; stations.dat is replaced whole.
+void EnterStationData(shell::Program& p);
+
+// Reads the six records of stations.dat (no window shown).
+int LoadStationData(platform::Files& files, StationData& station);
+
+}  // namespace logbook
