@@ -7,7 +7,9 @@
 #include "logbook/adif.h"
 #include "logbook/adif_qso.h"
 #include "logbook/qso_batch.h"
+#include "logbook/station_data.h"
 #include "platform/cp437.h"
+#include "platform/dos_result.h"
 #include "shell/file_error.h"
 #include "shell/own_qth_file.h"
 
@@ -55,11 +57,8 @@ bool ExportLog(platform::Files& files, const ExportRequest& request, ExportRepor
     return false;
   }
   StationData station;
-  bool present = false;
-  if (int code = ReadStationFile(files, station, present)) {
-    report.failure = ioFailure("stations.dat", code);
-    return false;
-  }
+  const int stationCode = LoadStationData(files, station);
+  const bool present = stationCode == 0;
   const auto count = static_cast<int64_t>(log.qsos.size());
   const int64_t first = std::max<int64_t>(request.from, 1);
   const int64_t last = std::min(request.to, count);
@@ -75,6 +74,11 @@ bool ExportLog(platform::Files& files, const ExportRequest& request, ExportRepor
         " (das Logbuch hat " + qsoWord(count) + ").";
     return false;
   }
+  // The QSOs matter more than the own station's data: without it they
+  // are written all the same.
+  if (stationCode != 0 && stationCode != platform::kFileNotFound)
+    report.messages.push_back(ioFailure("stations.dat", stationCode) +
+                              ", STATION_CALLSIGN und MY_GRIDSQUARE fehlen.");
   if (present && !station.stationLocator.empty() &&
       !shell::IsValidWorldLocator(station.stationLocator))
     report.messages.push_back("stations.dat: QTH-Kenner „" +

@@ -48,15 +48,6 @@ int ReadQsoLog(platform::Files& files, QsoLog& log) {
   return code != 0 ? code : closed;
 }
 
-int ReadStationFile(platform::Files& files, StationData& station, bool& present) {
-  std::string content;
-  const int code = platform::ReadWholeFile(files, kStationsFile, content);
-  present = code == 0;
-  if (code == platform::kFileNotFound) return 0;
-  if (code == 0) station = UnpackStationData(content);
-  return code;
-}
-
 int AppendQsos(platform::Files& files, int64_t count, const std::vector<QsoRecord>& qsos) {
   int code = appendTo(files, kLogFile, kQsoRecordSize, count, qsos, PackQsoRecord);
   if (code != 0) return code;

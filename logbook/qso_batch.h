@@ -21,9 +21,6 @@ struct QsoLog {
 // 0 or the DOS code of the failing step.
 int ReadQsoLog(platform::Files& files, QsoLog& log);
 
-// stations.dat; `present` is false (and the code 0) when there is none.
-int ReadStationFile(platform::Files& files, StationData& station, bool& present);
-
 // Appends `qsos` behind the first `count` QSOs: every record to
 // logfile.dat, flushed, then every key to log.idx, flushed; a missing file
 // is created. On an error the code of the failing step: what was written
