@@ -16,6 +16,47 @@ std::string_view trimBlanks(std::string_view text) {
   return text;
 }
 
+// Application fields keep CP437 text in ASCII, as every .adi field must
+// be: a byte beyond ASCII, and '=' itself, is written "=XX" in hex.
+std::string escapeAppText(std::string_view cp437) {
+  static constexpr char kHex[] = "0123456789ABCDEF";
+  std::string out;
+  for (char c : cp437) {
+    const auto b = static_cast<uint8_t>(c);
+    if (b < 0x80 && c != '=') {
+      out += c;
+    } else {
+      out += '=';
+      out += kHex[b >> 4];
+      out += kHex[b & 0x0F];
+    }
+  }
+  return out;
+}
+
+int hexDigit(char c) {
+  if (c >= '0' && c <= '9') return c - '0';
+  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+  return -1;
+}
+
+// Back from escapeAppText; an '=' without two hex digits stays as it is.
+std::string unescapeAppText(std::string_view text) {
+  std::string out;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (text[i] == '=' && i + 2 < text.size()) {
+      const int high = hexDigit(text[i + 1]), low = hexDigit(text[i + 2]);
+      if (high >= 0 && low >= 0) {
+        out += static_cast<char>(high * 16 + low);
+        i += 2;
+        continue;
+      }
+    }
+    out += text[i];
+  }
+  return out;
+}
+
 std::string quoted(std::string_view cp437) {
   return "„" + platform::CpToUtf8(cp437) + "“";
 }
@@ -38,7 +79,7 @@ class Exporter {
   }
   // The typed text in its application field, and a note.
   void Keep(const char* field, std::string_view cp437, std::string note) {
-    apps.push_back(Field{AppFieldName(field), platform::CpToUtf8(cp437), ""});
+    apps.push_back(Field{AppFieldName(field), escapeAppText(cp437), ""});
     out.notes.push_back(std::move(note));
   }
   ExportedQso Finish() {
@@ -62,14 +103,10 @@ class Importer {
     return Convert(f, name, text);
   }
   // The typed text kept by an export, if the record has it.
-  bool App(const char* field, std::optional<std::string>& text) {
-    const std::string name = AppFieldName(field);
-    const Field* f = record.Find(name);
-    if (!f) return true;
-    std::string t;
-    if (!Convert(f, name, t)) return false;
-    text = t;
-    return true;
+  std::optional<std::string> App(const char* field) const {
+    const Field* f = record.Find(AppFieldName(field));
+    if (!f) return std::nullopt;
+    return unescapeAppText(f->value);
   }
   bool Fits(const std::string& text, std::size_t capacity, const char* label) {
     if (text.size() <= capacity) return true;
@@ -106,8 +143,7 @@ std::string upperAscii(std::string text) {
 }
 
 bool importFrequency(Importer& in, std::string& frequency) {
-  std::optional<std::string> kept;
-  if (!in.App("FREQUENCY", kept)) return false;
+  const std::optional<std::string> kept = in.App("FREQUENCY");
   if (kept) {
     frequency = *kept;
     return in.Fits(frequency, qso::kFrequencyCapacity, "Frequenz");
@@ -146,8 +182,7 @@ bool importFrequency(Importer& in, std::string& frequency) {
 
 bool importQsl(Importer& in, const char* name, const char* app, const char* label,
                std::string& value) {
-  std::optional<std::string> kept;
-  if (!in.App(app, kept)) return false;
+  const std::optional<std::string> kept = in.App(app);
   if (kept) {
     value = *kept;
     return in.Fits(value, qso::kQslSentCapacity, label);
@@ -161,10 +196,9 @@ bool importQsl(Importer& in, const char* name, const char* app, const char* labe
 }
 
 bool importQso(Importer& in, QsoRecord& q) {
-  std::optional<std::string> kept;
   std::string text;
 
-  if (!in.App("CALL", kept)) return false;
+  std::optional<std::string> kept = in.App("CALL");
   if (kept) {
     q.call = *kept;
   } else {
@@ -174,8 +208,7 @@ bool importQso(Importer& in, QsoRecord& q) {
   if (q.call.empty()) return in.Refuse("kein Rufzeichen (CALL)");
   if (!in.Fits(q.call, qso::kCallCapacity, "Rufzeichen")) return false;
 
-  kept.reset();
-  if (!in.App("DATE", kept)) return false;
+  kept = in.App("DATE");
   if (kept) {
     q.date = *kept;
     if (!in.Fits(q.date, qso::kDateCapacity, "Datum")) return false;
@@ -187,8 +220,7 @@ bool importQso(Importer& in, QsoRecord& q) {
     q.date = FormatRecordDate(*date);
   }
 
-  kept.reset();
-  if (!in.App("TIME", kept)) return false;
+  kept = in.App("TIME");
   if (kept) {
     q.utcTime = *kept;
     if (!in.Fits(q.utcTime, qso::kUtcTimeCapacity, "Uhrzeit")) return false;
@@ -218,8 +250,7 @@ bool importQso(Importer& in, QsoRecord& q) {
       {"QTH", "QTH", "QTH", &QsoRecord::qth, qso::kQthCapacity, true, true},
   };
   for (const Plain& f : plain) {
-    kept.reset();
-    if (!in.App(f.app, kept)) return false;
+    kept = in.App(f.app);
     std::string& value = q.*f.member;
     if (kept) {
       value = *kept;
@@ -231,8 +262,7 @@ bool importQso(Importer& in, QsoRecord& q) {
     if (!in.Fits(value, f.capacity, f.label)) return false;
   }
 
-  kept.reset();
-  if (!in.App("MODE", kept)) return false;
+  kept = in.App("MODE");
   if (kept) {
     q.mode = *kept;
   } else {

@@ -2,6 +2,8 @@
 // drops a QSO: what the ADIF fields cannot carry (a date or time that
 // cannot be read, a QSL answer other than J/N) is kept as typed in an
 // application field APP_WELLWERK_<FIELD>, which the import reads back.
+// Every field written is ASCII: umlauts become ae, oe, ue, ss, and the
+// application fields write a byte beyond ASCII (and '=') as "=XX" in hex.
 // Import never cuts: a value that does not fit its field refuses the QSO.
 #pragma once
 

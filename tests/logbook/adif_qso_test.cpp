@@ -88,15 +88,20 @@ TEST(AdifQso, ImportReadsBackTheApplicationFields) {
   q.qslReceived = "X";
   q.frequency = "AO10";
   q.opName = " ";
-  q.qth = "José"_cp;
-  const ImportedQso in = ImportQso(ExportQso(q, nullptr).record);
+  q.qth = "José=1"_cp;
+  const ExportedQso e = ExportQso(q, nullptr);
+  // Every field stays ASCII: the typed text is escaped (é is 82 in CP437).
+  ASSERT_NE(e.record.Find("APP_WELLWERK_QTH"), nullptr);
+  EXPECT_EQ(e.record.Find("APP_WELLWERK_QTH")->value, "Jos=82=3D1");
+  EXPECT_EQ(e.record.Find("QTH")->value, "Jos?=1");
+  const ImportedQso in = ImportQso(e.record);
   ASSERT_TRUE(in.qso) << in.refusal;
   EXPECT_EQ(in.qso->date, "32.13.26");
   EXPECT_EQ(in.qso->utcTime, "25:00");
   EXPECT_EQ(in.qso->qslReceived, "X");
   EXPECT_EQ(in.qso->frequency, "AO10");
   EXPECT_EQ(in.qso->opName, " ");
-  EXPECT_EQ(in.qso->qth, "José"_cp);
+  EXPECT_EQ(in.qso->qth, "José=1"_cp);
 }
 
 TEST(AdifQso, ImportFromAnotherLogger) {
