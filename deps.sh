@@ -18,4 +18,9 @@ install_missing() {
 }
 
 BUILD_PACKAGES=(g++ cmake ninja-build pkg-config libncurses-dev libasound2-dev)
-TEST_PACKAGES=(libgtest-dev libgmock-dev tmux procps)
+# For -DWELLWERK_BENCH=ON (bench/) and -DWELLWERK_FUZZ=ON (fuzz/, clang and
+# libFuzzer).
+BENCH_PACKAGES=(libbenchmark-dev)
+FUZZ_PACKAGES=(clang-14 libclang-rt-14-dev)
+# clang-format pinned: another version formats some constructs differently.
+TEST_PACKAGES=(libgtest-dev libgmock-dev tmux procps clang-format-14 git)

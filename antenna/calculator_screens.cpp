@@ -41,7 +41,7 @@ void WaitForAntennaMenu(Program& p) {
   do {
     shell::SetDisplayIntensity(p);
     shell::WriteCentered(p, prompt, 24);
-    key = p.machine.ReadKey();
+    key = shell::ReadWholeKey(p).code;
   } while (key != kEnter);
   shell::RestoreCursor(p);
   shell::LowVideo(p);
@@ -103,7 +103,7 @@ void MechanicalQuarterWave(Program& p) {
   for (;;) {
     shell::WriteCentered(p, conductorPrompt, 14);
     const std::string key =
-        shell::UpperGerman(std::string(1, static_cast<char>(p.machine.ReadKey())));
+        shell::UpperGerman(std::string(1, static_cast<char>(shell::ReadWholeKey(p).code)));
     shell::Write(p, key);
     if (AcceptOuterConductorKey(key[0])) {
       square = IsSquareOuterConductorKey(key[0]);

@@ -7,6 +7,7 @@
 #include "locator/locator_conversions.h"
 #include "platform/cp437.h"
 #include "shell/input_fields.h"
+#include "shell/locator_entry.h"
 #include "shell/number_format.h"
 #include "shell/screen.h"
 
@@ -15,31 +16,8 @@ namespace {
 
 using shell::Program;
 
-constexpr int kLocatorLength = 6;
 constexpr int kTitleRow = 3;
 constexpr int kWestOrSouth = 1;
-
-// One key as the operator presses it: an extended key is taken whole, so its
-// second code does not turn up as the next menu choice.
-uint8_t readWholeKey(Program& p) {
-  const uint8_t key = p.machine.ReadKey();
-  if (key == 0) p.machine.ReadKey();
-  return key;
-}
-
-std::string enterLocator(Program& p, std::string_view title, std::string_view prompt) {
-  shell::ClearScreen(p);
-  shell::DrawFrame(p);
-  shell::InverseColors(p);
-  std::string text;
-  do {
-    shell::WriteCentered(p, title, kTitleRow);
-    shell::NormalColors(p);
-    shell::WriteCentered(p, prompt, 10);
-    text = shell::ReadTextField(p, kLocatorLength);
-  } while (!IsValidWorldLocator(text));
-  return shell::UpperGerman(text);
-}
 
 // Asks again on the same row until the whole part lies in 0..highest;
 // a fraction is kept.
@@ -77,14 +55,14 @@ void setDxPosition(QthState& s, long double lon, long double lat) {
 }  // namespace
 
 void EnterOwnLocator(Program& p, QthState& s) {
-  s.ownLocator = enterLocator(p, "QTH-Kenner eingeben ",
-                              "Ihren QTH-Kenner im Weltsystem, 6 stellig eingeben !");
+  s.ownLocator = shell::EnterWorldLocator(p, "QTH-Kenner eingeben ",
+                                          "Ihren QTH-Kenner im Weltsystem, 6 stellig eingeben !");
   setOwnPosition(s, LocatorToLongitude(s.ownLocator), LocatorToLatitude(s.ownLocator));
 }
 
 void EnterDxLocator(Program& p, QthState& s) {
-  s.dxLocator = enterLocator(p, "DX-QTH-Kenner eingeben ",
-                             "DX QTH-Kenner im Weltsystem, 6 stellig eingeben !");
+  s.dxLocator = shell::EnterWorldLocator(p, "DX-QTH-Kenner eingeben ",
+                                         "DX QTH-Kenner im Weltsystem, 6 stellig eingeben !");
   setDxPosition(s, LocatorToLongitude(s.dxLocator), LocatorToLatitude(s.dxLocator));
 }
 
@@ -261,7 +239,7 @@ int ContestStep(Program& p, QthState& s) {
   shell::NormalColors(p);
   shell::WriteCentered(p, " Weiter mit Return. Ins Hauptmenü mit 1 "_cp, 24);
 
-  const uint8_t key = readWholeKey(p);
+  const uint8_t key = shell::ReadWholeKey(p).code;
   const int answer = (key >= '0' && key <= '9') ? key - '0' : 0;
   if (answer == 1) s.contestSum = 0;
   return answer;
@@ -270,7 +248,7 @@ int ContestStep(Program& p, QthState& s) {
 void BackToQthMenu(Program& p) {
   shell::HideCursor(p);
   shell::WriteCentered(p, " Ins QTH-Menü mit RETURN  "_cp, 24);
-  readWholeKey(p);
+  shell::ReadWholeKey(p);
   shell::RestoreCursor(p);
 }
 

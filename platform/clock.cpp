@@ -46,7 +46,9 @@ bool IsValidDate(int year, int month, int day) {
   return day <= length;
 }
 
-DosDate Clock::GetDate() const { return CivilFromDays(floorDiv(NowMicros(), kMicrosPerDay)); }
+DosDate Clock::GetDate() const {
+  return CivilFromDays(floorDiv(NowMicros(), kMicrosPerDay));
+}
 
 DosTime Clock::GetTime() const {
   int64_t now = NowMicros();
@@ -74,8 +76,8 @@ bool Clock::SetTime(int hour, int minute, int second, int hundredths) {
     return false;
   int64_t now = NowMicros();
   int64_t dayStart = floorDiv(now, kMicrosPerDay) * kMicrosPerDay;
-  int64_t wanted = dayStart + ((hour * 60LL + minute) * 60LL + second) * 1'000'000LL +
-                   hundredths * 10'000LL;
+  int64_t wanted =
+      dayStart + ((hour * 60LL + minute) * 60LL + second) * 1'000'000LL + hundredths * 10'000LL;
   offsetMicros_ += wanted - now;
   return true;
 }

@@ -18,6 +18,7 @@
 #include "platform/cp437.h"
 #include "platform/key_translation.h"
 #include "platform/mouse_driver.h"
+#include "platform/process_signals.h"
 
 namespace platform {
 namespace {
@@ -38,18 +39,23 @@ constexpr char kTooSmall[] =
 constexpr short kPcToCurses[8] = {COLOR_BLACK, COLOR_BLUE,    COLOR_GREEN,  COLOR_CYAN,
                                   COLOR_RED,   COLOR_MAGENTA, COLOR_YELLOW, COLOR_WHITE};
 
-volatile std::sig_atomic_t gCursesActive = 0;
-
 void writeTerminal(const char* s);
 
-void restoreAndDie(int sig) {
-  if (gCursesActive) {
-    endwin();
-    writeTerminal(kMouseOff);
-    gCursesActive = 0;
-  }
-  std::signal(sig, SIG_DFL);
-  std::raise(sig);
+// The colour pair of PC colours fg on bg (bg 0-7). With 16 colours each of
+// the 128 combinations has its own pair; with 8, bright foregrounds share
+// the pair of their dark colour (drawn bold), and white on black is pair 0,
+// the terminal's default.
+short pairNumber(bool colors16, int fg, int bg) {
+  if (colors16) return static_cast<short>(1 + bg * 16 + fg);
+  int idx = bg * 8 + (fg & 7);
+  if (idx == 7 || idx >= COLOR_PAIRS) return 0;
+  return static_cast<short>(idx < 7 ? idx + 1 : idx);
+}
+
+// The terminfo string `name`, or nothing when the terminal has none.
+std::string capability(const char* name) {
+  const char* s = tigetstr(name);
+  return s && s != reinterpret_cast<const char*>(-1) ? s : "";
 }
 
 // The terminal went away (its input ended): end as on a hangup instead of
@@ -106,8 +112,12 @@ CursesTerminal::CursesTerminal() {
   // box characters or umlauts at all; today's terminals speak UTF-8.
   if (std::strcmp(nl_langinfo(CODESET), "ANSI_X3.4-1968") == 0) std::setlocale(LC_CTYPE, "C.UTF-8");
   ::setenv("ESCDELAY", "25", 0);
+  // The modes the terminal has now are the ones it gets back, however the
+  // program ends.
+  GuardTerminal(STDOUT_FILENO);
   initscr();
-  gCursesActive = 1;
+  SetLeaveSequence(std::string(kMouseOff) + capability("sgr0") + capability("cnorm") +
+                   capability("rmkx") + capability("rmcup"));
   raw();  // Ctrl-C, Ctrl-S, Ctrl-Q and Ctrl-Z arrive as keys
   noecho();
   nonl();
@@ -140,29 +150,20 @@ CursesTerminal::CursesTerminal() {
   if (has_colors()) {
     start_color();
     colors16_ = COLORS >= 16 && COLOR_PAIRS >= 129;
-    if (colors16_) {
-      for (int bg = 0; bg < 8; ++bg)
-        for (int fg = 0; fg < 16; ++fg)
-          init_pair(static_cast<short>(1 + bg * 16 + fg),
-                    static_cast<short>(kPcToCurses[fg & 7] + (fg & 8)), kPcToCurses[bg]);
-    } else {
-      assume_default_colors(COLOR_WHITE, COLOR_BLACK);
-      for (int bg = 0; bg < 8; ++bg)
-        for (int fg = 0; fg < 8; ++fg) {
-          int idx = bg * 8 + fg;
-          if (idx == 7 || idx >= COLOR_PAIRS) continue;
-          init_pair(static_cast<short>(idx < 7 ? idx + 1 : idx), kPcToCurses[fg], kPcToCurses[bg]);
-        }
-    }
+    if (!colors16_) assume_default_colors(COLOR_WHITE, COLOR_BLACK);
+    const int foregrounds = colors16_ ? 16 : 8;
+    for (int bg = 0; bg < 8; ++bg)
+      for (int fg = 0; fg < foregrounds; ++fg)
+        if (short pair = pairNumber(colors16_, fg, bg); pair != 0)
+          init_pair(pair, static_cast<short>(kPcToCurses[fg & 7] + (fg & 8)), kPcToCurses[bg]);
   }
-  for (int sig : {SIGTERM, SIGHUP, SIGINT, SIGQUIT}) std::signal(sig, restoreAndDie);
   if (tooSmall()) writeTerminal(kResizeRequest);
 }
 
 CursesTerminal::~CursesTerminal() {
   if (!suspended_) endwin();
   if (mouse_) writeTerminal(kMouseOff);
-  gCursesActive = 0;
+  ReleaseTerminal();
   if (finished_) {
     // Leave the shell in the program's last colours on a cleared screen.
     char sgr[48];
@@ -184,31 +185,20 @@ bool CursesTerminal::tooSmall() const {
   return LINES < kRows || COLS < kColumns;
 }
 
-short CursesTerminal::pairFor(uint8_t attr, bool& bold) const {
-  int fg = attr & 15;
-  int bg = (attr >> 4) & 7;
-  bold = false;
-  if (!has_colors()) return 0;
-  if (colors16_) return static_cast<short>(1 + bg * 16 + fg);
-  bold = (fg & 8) != 0;
-  int idx = bg * 8 + (fg & 7);
-  if (idx == 7) return 0;
-  if (idx >= COLOR_PAIRS) return 0;
-  return static_cast<short>(idx < 7 ? idx + 1 : idx);
+void CursesTerminal::putCell(int column, int row, Cell cell) const {
+  int fg = cell.attr & 15;
+  int bg = (cell.attr >> 4) & 7;
+  short pair = has_colors() ? pairNumber(colors16_, fg, bg) : 0;
+  bool bold = has_colors() && !colors16_ && (fg & 8) != 0;
+  wchar_t text[2] = {static_cast<wchar_t>(Cp437ToUnicode(cell.ch)), 0};
+  cchar_t cc;
+  setcchar(&cc, text, bold ? A_BOLD : A_NORMAL, pair, nullptr);
+  mvadd_wch(row - 1, column - 1, &cc);
 }
 
 void CursesTerminal::draw(const TextScreen& screen) {
-  for (int row = 1; row <= kRows; ++row) {
-    for (int col = 1; col <= kColumns; ++col) {
-      Cell cell = screen.GetCell(col, row);
-      bool bold = false;
-      short pair = pairFor(cell.attr, bold);
-      wchar_t text[2] = {static_cast<wchar_t>(Cp437ToUnicode(cell.ch)), 0};
-      cchar_t cc;
-      setcchar(&cc, text, bold ? A_BOLD : A_NORMAL, pair, nullptr);
-      mvadd_wch(row - 1, col - 1, &cc);
-    }
-  }
+  for (int row = 1; row <= kRows; ++row)
+    for (int col = 1; col <= kColumns; ++col) putCell(col, row, screen.GetCell(col, row));
   switch (screen.Cursor()) {
     case CursorShape::Hidden:
       curs_set(0);
@@ -227,13 +217,8 @@ void CursesTerminal::draw(const TextScreen& screen) {
   }
   if (pointer_.visible && pointer_.column >= 1 && pointer_.column <= kColumns &&
       pointer_.row >= 1 && pointer_.row <= kRows) {
-    Cell cell = PointerCell(screen.GetCell(pointer_.column, pointer_.row), pointer_);
-    bool bold = false;
-    short pair = pairFor(cell.attr, bold);
-    wchar_t text[2] = {static_cast<wchar_t>(Cp437ToUnicode(cell.ch)), 0};
-    cchar_t cc;
-    setcchar(&cc, text, bold ? A_BOLD : A_NORMAL, pair, nullptr);
-    mvadd_wch(pointer_.row - 1, pointer_.column - 1, &cc);
+    putCell(pointer_.column, pointer_.row,
+            PointerCell(screen.GetCell(pointer_.column, pointer_.row), pointer_));
   }
   pointerMoved_ = false;
   move(screen.WhereY() - 1, screen.WhereX() - 1);

@@ -47,7 +47,8 @@ class CursesTerminal : public Console {
   bool tooSmall() const;
   void waitUntilBigEnough();
   void draw(const TextScreen& screen);
-  short pairFor(uint8_t attr, bool& bold) const;
+  // One cell at its place, in its colours.
+  void putCell(int column, int row, Cell cell) const;
 
   std::deque<uint8_t> keys_;
   const TextScreen* shown_ = nullptr;

@@ -38,9 +38,7 @@ int DosResultFromErrno(int err) {
       return kDriveNotReady;
     case EPIPE:
       return kDeviceWriteFault;
-    case EIO:
-      return kHardwareFailure;
-    default:
+    default:  // EIO and whatever else the device says
       return kHardwareFailure;
   }
 }

@@ -55,13 +55,14 @@ std::string Files::Resolve(std::string_view name) const {
   if (::stat(wanted.c_str(), &st) == 0) return wanted;
   DIR* dir = ::opendir(".");
   if (!dir) return wanted;
-  std::string found = wanted;
+  // Of several spellings the byte-wise smallest, so the choice does not
+  // depend on the order readdir happens to give.
+  std::string found;
   while (dirent* e = ::readdir(dir)) {
-    if (::strcasecmp(e->d_name, wanted.c_str()) == 0) {
+    if (::strcasecmp(e->d_name, wanted.c_str()) == 0 && (found.empty() || e->d_name < found))
       found = e->d_name;
-      break;
-    }
   }
+  if (found.empty()) found = wanted;
   ::closedir(dir);
   return found;
 }

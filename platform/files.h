@@ -34,8 +34,9 @@ class FaultSwitch {
 
 class Files {
  public:
-  // The name to open for `name`: an existing file in the current directory
-  // whose name equals it without regard to case, else `name` itself.
+  // The name to open for `name`: `name` itself when it exists, else the
+  // byte-wise smallest file name in the current directory that equals it
+  // without regard to case, else `name`.
   std::string Resolve(std::string_view name) const;
 
   FaultSwitch& Faults() { return faults_; }

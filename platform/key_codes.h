@@ -19,6 +19,7 @@ inline constexpr uint8_t kDel = 127;  // the ASCII delete character
 
 // Scan codes of the extended keys.
 namespace scan {
+inline constexpr uint8_t kNul = 3;  // Ctrl-2 (Ctrl-@): the PC's "character" NUL
 inline constexpr uint8_t kF1 = 59, kF10 = 68, kF11 = 133, kF12 = 134;
 inline constexpr uint8_t kHome = 71, kUp = 72, kPageUp = 73, kLeft = 75, kRight = 77;
 inline constexpr uint8_t kEnd = 79, kDown = 80, kPageDown = 81, kInsert = 82, kDelete = 83;

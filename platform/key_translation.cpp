@@ -47,8 +47,11 @@ std::vector<uint8_t> TranslateTerminalKey(TerminalKey key) {
 }
 
 std::vector<uint8_t> TranslateCharacter(char32_t ch) {
-  if (ch == 127) return {8};   // most terminals send DEL for Backspace
-  if (ch == 10) return {13};   // a terminal in newline mode sends LF for Enter
+  if (ch == 127) return {8};  // most terminals send DEL for Backspace
+  if (ch == 10) return {13};  // a terminal in newline mode sends LF for Enter
+  // NUL (Ctrl-Space, Ctrl-2, Ctrl-@) alone would make the next key read as
+  // a scan code; the PC gave 0 and 3 for Ctrl-2, which no screen uses.
+  if (ch == 0) return {key::kExtended, scan::kNul};
   if (ch < 128) return {static_cast<uint8_t>(ch)};
   auto code = UnicodeToCp437(ch);
   if (!code || *code < 128) return {};

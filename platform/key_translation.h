@@ -42,7 +42,8 @@ enum class TerminalKey {
 std::vector<uint8_t> TranslateTerminalKey(TerminalKey key);
 
 // Key codes for a typed character (Unicode): control characters and ASCII as
-// themselves (DEL as Backspace, LF as Enter), letters of CP437 as their code;
+// themselves (DEL as Backspace, LF as Enter, NUL as the extended key 0 3),
+// letters of CP437 as their code;
 // empty when the PC keyboard could not type it.
 std::vector<uint8_t> TranslateCharacter(char32_t ch);
 

@@ -12,7 +12,9 @@ Machine::Machine(Console& console, Clock& clock, Speaker& speaker, Printer& prin
   screen_.SetBellHandler([this] { console_.Bell(); });
 }
 
-void Machine::Present() { console_.Present(screen_); }
+void Machine::Present() {
+  console_.Present(screen_);
+}
 
 uint8_t Machine::ReadKey() {
   Present();

@@ -3,11 +3,11 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <csignal>
 #include <cstdlib>
 #include <string>
 
 #include "platform/dos_result.h"
+#include "platform/process_signals.h"
 
 namespace platform {
 
@@ -37,8 +37,9 @@ int Printer::open() {
   if (target_.empty()) return kDeviceWriteFault;
   errno = 0;
   if (target_[0] == '|') {
-    // A printer that went away must not kill the program.
-    std::signal(SIGPIPE, SIG_IGN);
+    // A printer that went away must not kill the program (main sets this up
+    // too; here it also holds for a program that did not).
+    SurviveBrokenPipes();
     // The command's own messages ("request id is ...") would land on the
     // program's screen.
     std::string command("(");

@@ -4,8 +4,8 @@
 
 namespace platform {
 namespace {
-int index(int column, int row) {
-  return (row - 1) * kColumns + (column - 1);
+std::size_t index(int column, int row) {
+  return static_cast<std::size_t>((row - 1) * kColumns + (column - 1));
 }
 bool inside(int column, int row) {
   return column >= 1 && column <= kColumns && row >= 1 && row <= kRows;

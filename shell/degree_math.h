@@ -4,7 +4,14 @@
 // as the callers pass them; the computation and the result are long double.
 #pragma once
 
+#include <limits>
+
 namespace shell {
+
+// The extended computations count on the x87 format's 64-bit mantissa; a
+// platform whose long double is a plain double would give other figures.
+static_assert(std::numeric_limits<long double>::digits == 64,
+              "long double must have a 64-bit mantissa (x87 extended)");
 
 // Degrees per radian, as a decimal constant (not computed from pi).
 inline constexpr long double kDegreesPerRadian = 57.2957795130823L;

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "platform/cp437.h"
+#include "shell/input_fields.h"
 #include "shell/screen.h"
 
 namespace shell {
@@ -87,7 +88,7 @@ void ShowFileError(Program& p, int code) {
 
   // Any key; an extended key is taken whole, so its second code does not
   // reach whatever reads the keyboard next.
-  if (p.machine.ReadKey() == 0) p.machine.ReadKey();
+  ReadWholeKey(p);
 
   for (int row = kTop; row <= kBottom; ++row)
     for (int i = 0; i < kWidth; ++i)

@@ -179,7 +179,8 @@ void RestoreCursor(Program& p) {
 void InitBigFont(Program& p) {
   for (int code = 0; code < 256; ++code) {
     platform::Glyph8x8 glyph = platform::GlyphFor(static_cast<uint8_t>(code));
-    for (int r = 0; r < 8; ++r) p.BigFont[static_cast<std::size_t>(code * 8 + r)] = glyph[r];
+    for (std::size_t r = 0; r < 8; ++r)
+      p.BigFont[static_cast<std::size_t>(code) * 8 + r] = glyph[r];
   }
   p.BigFontFilled = true;
 }

@@ -9,6 +9,7 @@
 #include "platform/key_codes.h"
 #include "shell/file_error.h"
 #include "shell/input_fields.h"
+#include "shell/locator_entry.h"
 #include "shell/own_qth_file.h"
 #include "shell/screen.h"
 
@@ -108,18 +109,8 @@ void SetDosDateTime(Program& p) {
 }
 
 void EnterOwnQth(Program& p) {
-  ClearScreen(p);
-  DrawFrame(p);
-  InverseColors(p);
-  std::string text;
-  // Only the first title is inverse: the colours are normal from then on.
-  do {
-    WriteCentered(p, "QTH-Kenner eingeben und auf Diskette speichern", 3);
-    NormalColors(p);
-    WriteCentered(p, "Ihren QTH-Kenner im Weltsystem, 6 stellig eingeben !", 10);
-    text = ReadTextField(p, static_cast<int>(kOwnQthLength));
-  } while (!IsValidWorldLocator(text));
-  p.OwnLocator = UpperGerman(text);
+  p.OwnLocator = EnterWorldLocator(p, "QTH-Kenner eingeben und auf Diskette speichern",
+                                   "Ihren QTH-Kenner im Weltsystem, 6 stellig eingeben !");
 
   CheckIo(p, StoreOwnQthFile(p.machine.Disk(), p.OwnLocator));
 }
@@ -151,7 +142,7 @@ void BigClock(Program& p) {
       DrawBigText(p, 8, 14, time, true);
     }
     // The poll lets the terminal wait a little, so the loop does not spin.
-    if (p.machine.KeyPressed()) lastKey = p.machine.ReadKey();
+    if (p.machine.KeyPressed()) lastKey = ReadWholeKey(p).code;
     LowVideo(p);
     WriteCentered(p, " Ende der Uhr mit ESC ", 25);
     SetDisplayIntensity(p);

@@ -8,6 +8,7 @@
 #include "platform/curses_terminal.h"
 #include "platform/file_lock.h"
 #include "platform/printer.h"
+#include "platform/process_signals.h"
 #include "platform/shell_interpreter.h"
 #include "platform/system_clock.h"
 #include "programs/wellwerk/wellwerk.h"
@@ -26,6 +27,7 @@ int main(int argc, char** argv) {
         stderr);
     return 1;
   }
+  platform::SurviveBrokenPipes();  // a printer pipe whose reader ended fails with 160
   platform::SystemClock clock;
   platform::AlsaSpeaker speaker;
   platform::Printer printer(platform::Printer::TargetFromEnvironment());

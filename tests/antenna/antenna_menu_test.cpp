@@ -5,25 +5,14 @@
 #include <string>
 
 #include "tests/support/fake_machine.h"
+#include "tests/support/screen_expect.h"
 
 namespace antenna {
 namespace {
 
-int Cells(const std::string& utf8) {
-  int n = 0;
-  for (unsigned char c : utf8) n += (c & 0xC0) != 0x80;
-  return n;
-}
-
-std::string Centered(const platform::TextScreen& s, const std::string& utf8, int row) {
-  return fake::TextAt(s, 40 - Cells(utf8) / 2 + 1, row, Cells(utf8));
-}
+using fake::Centered;
 
 struct AntennaMenuTest : ::testing::Test {
-  AntennaMenuTest() {
-    p.ScreenForeground = 15;
-    p.DisplayType = 3;
-  }
   fake::FakeMachine m;
   shell::Program& p = m.program;
 

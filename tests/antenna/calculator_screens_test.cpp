@@ -8,30 +8,14 @@
 #include "antenna/antenna_formulas.h"
 #include "shell/number_format.h"
 #include "tests/support/fake_machine.h"
+#include "tests/support/screen_expect.h"
 
 namespace antenna {
 namespace {
 
 using Screen = void (*)(shell::Program&);
 
-// Characters of a UTF-8 text, as the screen counts them.
-int Cells(const std::string& utf8) {
-  int n = 0;
-  for (unsigned char c : utf8) n += (c & 0xC0) != 0x80;
-  return n;
-}
-
-// Where WriteCentered puts a text's first character.
-int CenteredColumn(const std::string& utf8) {
-  return 40 - Cells(utf8) / 2 + 1;
-}
-
 struct ScreenTest : ::testing::Test {
-  ScreenTest() {
-    p.ScreenBackground = 0;
-    p.ScreenForeground = 15;
-    p.DisplayType = 3;
-  }
   fake::FakeMachine m;
   shell::Program& p = m.program;
   const platform::TextScreen& screen() { return m.Screen(); }
@@ -135,7 +119,7 @@ TEST_F(ScreenTest, ResultScreensShowTheFiguresInPlace) {
     c.run(fm.program);
     EXPECT_TRUE(fm.console.ScriptDone());
     for (const Text& t : c.shown) {
-      EXPECT_EQ(fake::TextAt(fm.Screen(), t.column, t.row, Cells(t.text)), t.text)
+      EXPECT_EQ(fake::TextAt(fm.Screen(), t.column, t.row, fake::Cells(t.text)), t.text)
           << "at column " << t.column << ", row " << t.row;
     }
   }
@@ -192,12 +176,12 @@ TEST_F(ScreenTest, RefusedEntriesAreAskedAgainOnTheSameRow) {
     fm.console.Keys(c.keys);
     EXPECT_THROW(c.run(fm.program), fake::OutOfKeys);
     const platform::TextScreen& s = fm.Screen();
-    EXPECT_EQ(fake::TextAt(s, CenteredColumn(c.title), 2, Cells(c.title)), c.title);
-    const int column = CenteredColumn(c.prompt);
-    EXPECT_EQ(fake::TextAt(s, column, c.row, Cells(c.prompt)), c.prompt);
+    EXPECT_EQ(fake::TextAt(s, fake::CenteredColumn(c.title), 2, fake::Cells(c.title)), c.title);
+    const int column = fake::CenteredColumn(c.prompt);
+    EXPECT_EQ(fake::TextAt(s, column, c.row, fake::Cells(c.prompt)), c.prompt);
     EXPECT_EQ(fake::AttrAt(s, column, c.row), 0x07);  // prompts in low intensity
     EXPECT_EQ(s.WhereY(), c.row);
-    EXPECT_EQ(s.WhereX(), column + Cells(c.prompt) + 1);
+    EXPECT_EQ(s.WhereX(), column + fake::Cells(c.prompt) + 1);
     EXPECT_EQ(fake::TextAt(s, 2, c.row + 2, 78), std::string(78, ' '));
   }
 }
@@ -243,7 +227,7 @@ TEST_F(ScreenTest, LowerCaseConductorKeysCountAsUpperCase) {
        "4. Außendurchmesser des Innenrohres (mm)......: 7.78 "},
   };
   const std::string prompt = "Außenleiter rund (R) oder quadratisch (Q).....: ";
-  const int echoColumn = CenteredColumn(prompt) + Cells(prompt) + 1;
+  const int echoColumn = fake::CenteredColumn(prompt) + fake::Cells(prompt) + 1;
   for (const ConductorCase& c : cases) {
     SCOPED_TRACE(c.key);
     {
@@ -262,14 +246,14 @@ TEST_F(ScreenTest, LowerCaseConductorKeysCountAsUpperCase) {
               "1. Wellenwiderstand in Ohm....................: 61.2");
     EXPECT_EQ(fake::TextAt(fm.Screen(), 13, 11, 53),
               "2. Gesamtlänge des Trafos in mm...............: 506.5");
-    EXPECT_EQ(fake::TextAt(fm.Screen(), 13, 13, Cells(c.diameterLine)), c.diameterLine);
-    EXPECT_EQ(fake::TextAt(fm.Screen(), 13, 15, Cells(c.innerLine)), c.innerLine);
+    EXPECT_EQ(fake::TextAt(fm.Screen(), 13, 13, fake::Cells(c.diameterLine)), c.diameterLine);
+    EXPECT_EQ(fake::TextAt(fm.Screen(), 13, 15, fake::Cells(c.innerLine)), c.innerLine);
   }
 }
 
 TEST_F(ScreenTest, OtherConductorKeysAreEchoedAndAskedAgain) {
   const std::string prompt = "Außenleiter rund (R) oder quadratisch (Q).....: ";
-  const int echoColumn = CenteredColumn(prompt) + Cells(prompt) + 1;
+  const int echoColumn = fake::CenteredColumn(prompt) + fake::Cells(prompt) + 1;
   m.console.Keys("145\r50\r75\rx");
   EXPECT_THROW(MechanicalQuarterWave(p), fake::OutOfKeys);
   EXPECT_EQ(fake::TextAt(screen(), echoColumn, 14, 1), "X");
@@ -292,7 +276,7 @@ TEST_F(ScreenTest, ReturnPromptWaitsForEnterAlone) {
   m.console.Keys(others);
   EXPECT_THROW(WaitForAntennaMenu(p), fake::OutOfKeys);
   const std::string prompt = " Ins Antennen-Menü mit RETURN ";
-  EXPECT_EQ(fake::TextAt(screen(), CenteredColumn(prompt), 24, Cells(prompt)), prompt);
+  EXPECT_EQ(fake::TextAt(screen(), fake::CenteredColumn(prompt), 24, fake::Cells(prompt)), prompt);
 
   fake::FakeMachine fm;
   fm.console.Keys(others + "\r");

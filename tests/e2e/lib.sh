@@ -26,9 +26,13 @@ start() {
   E2E_STARTS=$((E2E_STARTS + 1))
   E2E_SOCKET="$E2E_BASE-$E2E_STARTS"
   tmux -L "$E2E_SOCKET" -f /dev/null new-session -d -s e2e -x "$cols" -y "$rows" \
-    -c "$E2E_DIR" "TERM=tmux-256color; export TERM; cd '$E2E_DIR' && '$WELLWERK' $*; echo \"EXIT=\$?\"; stty -a | tr -s ' ;' '\n' | grep -E '^-?(echo|icanon)$' | sort | tr '\n' ' '; echo; exec sleep 600"
+    -c "$E2E_DIR" "TERM=tmux-256color; export TERM; cd '$E2E_DIR' && before=\$(stty -g) && '$WELLWERK' $*; echo \"EXIT=\$?\"; [ \"\$(stty -g)\" = \"\$before\" ] && echo STTY=same || echo STTY=changed; stty -a | tr -s ' ;' '\n' | grep -E '^-?(echo|icanon)$' | sort | tr '\n' ' '; echo; exec sleep 600"
   tmux -L "$E2E_SOCKET" set-option -g remain-on-exit on >/dev/null
 }
+
+# pane_flag NAME: a tmux pane format flag (alternate_on, cursor_flag,
+# mouse_any_flag ...) of the test's pane, 0 or 1.
+pane_flag() { tmux -L "$E2E_SOCKET" display-message -p -t e2e "#{$1}"; }
 
 # keys ARGS...: tmux send-keys (key names like Enter, Escape, F1, or -l text)
 keys() { tmux -L "$E2E_SOCKET" send-keys -t e2e "$@"; }
@@ -50,6 +54,33 @@ wait_for() {
   screen | sed 's/^/    |/'
   E2E_FAILED=1
   return 1
+}
+
+# wait_until SECONDS COMMAND...: until COMMAND succeeds (run again each
+# tenth of a second); its status at the end.
+wait_until() {
+  local limit=$1 i=0
+  shift
+  while ((i < limit * 10)); do
+    "$@" && return 0
+    sleep 0.1
+    ((i++))
+  done
+  "$@"
+}
+
+# settle: until the screen has stayed the same for 0.3 s (at most 5 s), so a
+# check that something did NOT happen looks after the program has reacted.
+settle() {
+  local last now same=0 i=0
+  last=$(screen_e)
+  while ((i < 50 && same < 3)); do
+    sleep 0.1
+    now=$(screen_e)
+    if [ "$now" = "$last" ]; then ((same++)); else same=0; fi
+    last=$now
+    ((i++))
+  done
 }
 
 # check NAME CONDITION...: runs the test command; records a failure.

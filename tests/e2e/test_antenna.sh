@@ -45,7 +45,7 @@ check "real gain" \
 
 # Any other key leaves the result on the screen.
 keys -l x
-sleep 0.3
+settle
 check "other keys keep the result" \
   text_at 11 10 "1. Über isotropen Strahler in dB......................: 14.11"
 

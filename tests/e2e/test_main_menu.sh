@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # The real wellwerk in tmux: start screen, main menu, program end, a terminal
-# too small, and SIGTERM.
+# too small, SIGTERM and a crash.
 source "$(dirname "$0")/lib.sh"
 
 # --- start screen and main menu in an empty directory ---
@@ -63,5 +63,18 @@ wait_for "Bitte Ihre Wahl ?" 10
 kill -TERM "$(pid_of_wellwerk)"
 check "SIGTERM ends the program" wait_for "EXIT=143" 5
 check "SIGTERM: echo and canonical mode restored" wait_for "echo icanon" 5
+check "SIGTERM: terminal modes as before" wait_for "STTY=same" 5
+
+# --- a crash leaves the terminal as it was found ---
+start 80 25 X
+wait_for "Bitte Ihre Wahl ?" 10
+check "mouse reporting on while the menu runs" [ "$(pane_flag mouse_any_flag)" = 1 ]
+check "alternate screen while the menu runs" [ "$(pane_flag alternate_on)" = 1 ]
+kill -SEGV "$(pid_of_wellwerk)"
+check "SIGSEGV ends the program" wait_for "EXIT=139" 5
+check "SIGSEGV: terminal modes as before (stty -g)" wait_for "STTY=same" 5
+check "SIGSEGV: mouse reporting off" [ "$(pane_flag mouse_any_flag)" = 0 ]
+check "SIGSEGV: main screen back" [ "$(pane_flag alternate_on)" = 0 ]
+check "SIGSEGV: cursor shown" [ "$(pane_flag cursor_flag)" = 1 ]
 
 finish

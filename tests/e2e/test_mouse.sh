@@ -3,7 +3,8 @@
 # pane as the terminal would send them.
 source "$(dirname "$0")/lib.sh"
 
-# click COLUMN ROW [BUTTON]: press, then release a little later.
+# click COLUMN ROW [BUTTON]: press, then release a little later, as a hand
+# does (the pauses shape the click; checks wait for the screen).
 click() {
   local b=${3:-0}
   keys -l $'\e'"[<$b;$1;$2M"
@@ -15,6 +16,10 @@ click() {
 move() { keys -l $'\e'"[<35;$1;$2M"; }
 # cell COLUMN ROW: the character shown there.
 cell() { LC_ALL=C.UTF-8 bash -c 'line=$(cat); printf "%s" "${line:$1-1:1}"' _ "$1" < <(row "$2"); }
+# cell_is COLUMN ROW CHAR
+cell_is() { [ "$(cell "$1" "$2")" = "$3" ]; }
+# pointer_moved_on: the pointer at 52,10 and the dot at 50,10 shown again.
+pointer_moved_on() { cell_is 52 10 "?" && cell_is 50 10 "."; }
 
 # --- the terminal has a mouse: detected at start ---
 start 80 25
@@ -25,16 +30,14 @@ check "key digits marked" bash -c '[[ "$1" == *"......(▓)"* && "$2" == *".....
 
 # The pointer follows the mouse as '?', and is no part of the screen's text.
 move 50 10
-sleep 0.3
-check "pointer drawn where the mouse is" [ "$(cell 50 10)" = "?" ]
+check "pointer drawn where the mouse is" wait_until 5 cell_is 50 10 "?"
 move 52 10
-sleep 0.3
-check "pointer moved on" bash -c '[ "$1" = "?" ] && [ "$2" = "." ]' _ "$(cell 52 10)" "$(cell 50 10)"
+check "pointer moved on" wait_until 5 pointer_moved_on
 
 # Right clicks and clicks beside "Maus aus" pick nothing.
 click 40 15 2
 click 20 19
-sleep 0.3
+settle
 check "right click on the clock's row ignored" bash -c '! grep -q "Ende der Uhr" <<<"$1"' _ "$(screen)"
 check "row 19 beside Maus aus ignored" bash -c '[[ "$1" == *"Wahl mit linker Maustaste"* ]]' _ "$(row 22)"
 
@@ -63,7 +66,7 @@ check "X: mouse not active" wait_for "Maussteuerung nicht aktiv" 5
 check "X: keyboard menu" wait_for "Bitte Ihre Wahl ?" 10
 click 40 17
 keys C-a
-sleep 0.5
+settle
 check "X: clicks and Ctrl-A change nothing" bash -c '[[ "$1" == *"Bitte Ihre Wahl ?"* && "$2" != *"Maus aus"* ]]' _ "$(row 22)" "$(row 19)"
 keys X
 

@@ -52,7 +52,7 @@ keys 9
 check "big clock" wait_for "Ende der Uhr mit ESC" 5
 check "big letters on the screen" wait_for "█████" 5
 keys a
-sleep 0.3
+settle
 check "a letter does not end the clock" bash -c '! grep -qF "$1" <<<"$2"' _ "$menu_prompt" "$(screen)"
 keys Escape
 check "ESC returns to the main menu" wait_for "$menu_prompt" 5

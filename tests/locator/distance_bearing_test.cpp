@@ -5,6 +5,8 @@
 #include <cmath>
 #include <numbers>
 
+#include "tests/support/near.h"
+
 namespace locator {
 namespace {
 
@@ -23,7 +25,7 @@ TEST(DistanceBearing, DueEastInTheSameBandFollowsTheGreatCircle) {
   EXPECT_GT(r.reverseBearing, 270.0L);
   EXPECT_LT(r.reverseBearing, 280.0L);
   // The path is symmetric about its middle meridian.
-  EXPECT_NEAR(r.bearing + r.reverseBearing, 360.0L, 1e-9L);
+  EXPECT_NEAR_L(r.bearing + r.reverseBearing, 360.0L, 1e-9L);
 }
 
 TEST(DistanceBearing, MoreThan180DegreesEastIsReachedViaWest) {
@@ -31,10 +33,10 @@ TEST(DistanceBearing, MoreThan180DegreesEastIsReachedViaWest) {
   const DistanceBearing far = ComputeDistanceAndBearings(-100.0L, 50.0L, 100.0L, 50.0L);
   const DistanceBearing mirror = ComputeDistanceAndBearings(-100.0L, 50.0L, 60.0L, 50.0L);
   EXPECT_GT(far.bearing, 180.0L);
-  EXPECT_NEAR(far.bearing, 360.0L - mirror.bearing, 1e-9L);
+  EXPECT_NEAR_L(far.bearing, 360.0L - mirror.bearing, 1e-9L);
   EXPECT_LT(far.reverseBearing, 180.0L);
-  EXPECT_NEAR(far.reverseBearing, 360.0L - mirror.reverseBearing, 1e-9L);
-  EXPECT_NEAR(far.distance, mirror.distance, 1e-9L);
+  EXPECT_NEAR_L(far.reverseBearing, 360.0L - mirror.reverseBearing, 1e-9L);
+  EXPECT_NEAR_L(far.distance, mirror.distance, 1e-9L);
 }
 
 TEST(DistanceBearing, GreatCircleDistanceAloneMatchesTheFullComputation) {
@@ -44,6 +46,43 @@ TEST(DistanceBearing, GreatCircleDistanceAloneMatchesTheFullComputation) {
   EXPECT_EQ(arc.distance, r.distance);
   EXPECT_EQ(InitialBearing(8.0L, 50.0L, -74.0L, 40.7L, arc.angle), r.bearing);
   EXPECT_EQ(InitialBearing(8.0L, 50.0L, -74.0L, 40.7L, 0.0L), 0.0L);
+}
+
+// Figures at full precision, from an independent 40-digit computation of
+// the same formulas (python3 with mpmath: the degree constant 57.2957795130823,
+// 111.1949266 km per degree, the arguments of the degree functions rounded to
+// double). The tolerances are far below the screen's two decimals, so a wrong
+// constant or a term in the wrong place cannot hide behind the rounding.
+TEST(DistanceBearing, FullPrecisionFigures) {
+  struct Case {
+    const char* name;
+    long double ownLon, ownLat, dxLon, dxLat;
+    long double angle, distance, bearing, reverseBearing;
+  };
+  const Case cases[] = {
+      {"JO40AA to JO62QM", 8.0L + 1.0L / 12, 50.0L + 1.0L / 48 - 43.0L / 3600, 13.0L + 5.0L / 12,
+       52.5L + 1.0L / 48 - 43.0L / 3600, 4.168304735991611294L, 463.4943391650195961L,
+       51.10639010880428698L, 235.2684578734851112L},
+      {"Berlin to London, with seconds", 13.0L + 24.0L / 60 + 30.0L / 3600,
+       52.0L + 31.0L / 60 + 15.0L / 3600, -(7.0L / 60 + 39.0L / 3600),
+       51.0L + 30.0L / 60 + 26.0L / 3600, 8.379710487934974658L, 931.7812926351796927L,
+       268.4388578939887963L, 77.75121738836465875L},
+      {"200 degrees further east", -100.0L, 10.0L, 100.0L, 10.0L, 151.7879114788671881L,
+       16878.04567565993443L, 314.5614514132576578L, 45.43854858674234216L},
+      // Due south on one meridian: the reverse bearing is a hair east of north,
+      // so it must stay near 0, not become 360.
+      {"one meridian", 13.0L + 24.0L / 60 + 30.0L / 3600, 52.0L + 31.0L / 60 + 15.0L / 3600,
+       13.0L + 24.0L / 60 + 30.0L / 3600, 48.0L + 8.0L / 60 + 45.0L / 3600, 4.375000000000037383L,
+       486.4778038750041568L, 179.9999921750352466L, 0.000007143182848062729L},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const DistanceBearing r = ComputeDistanceAndBearings(c.ownLon, c.ownLat, c.dxLon, c.dxLat);
+    EXPECT_NEAR_L(r.angle, c.angle, 1e-11L);
+    EXPECT_NEAR_L(r.distance, c.distance, 1e-9L);
+    EXPECT_NEAR_L(r.bearing, c.bearing, 1e-9L);
+    EXPECT_NEAR_L(r.reverseBearing, c.reverseBearing, 1e-9L);
+  }
 }
 
 // Independent reference: haversine distance and the atan2 bearing on the

@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "platform/cp437.h"
+#include "tests/support/near.h"
 
 namespace locator {
 namespace {
@@ -32,20 +33,43 @@ TEST(IsValidWorldLocator, Rule) {
 }
 
 TEST(LocatorToCoordinates, ScreenConversionOffsets) {
-  EXPECT_NEAR(LocatorToLongitude("AA00AA"), -180.0L + 1.0L / 12.0L, 1e-15L);
-  EXPECT_NEAR(LocatorToLatitude("AA00AA"), -90.0L + 1.0L / 48.0L - 43.0L / 3600.0L, 1e-15L);
-  EXPECT_NEAR(LocatorToLongitude("JO40AA"), 8.0L + 1.0L / 12.0L, 1e-15L);
-  EXPECT_NEAR(LocatorToLatitude("RR99XX"), 90.0L - 1.0L / 48.0L - 43.0L / 3600.0L, 1e-15L);
+  EXPECT_NEAR_L(LocatorToLongitude("AA00AA"), -180.0L + 1.0L / 12.0L, 1e-15L);
+  EXPECT_NEAR_L(LocatorToLatitude("AA00AA"), -90.0L + 1.0L / 48.0L - 43.0L / 3600.0L, 1e-15L);
+  EXPECT_NEAR_L(LocatorToLongitude("JO40AA"), 8.0L + 1.0L / 12.0L, 1e-15L);
+  EXPECT_NEAR_L(LocatorToLatitude("RR99XX"), 90.0L - 1.0L / 48.0L - 43.0L / 3600.0L, 1e-15L);
 }
 
 TEST(LocatorToCoordinates, SubsquareCentre) {
-  EXPECT_NEAR(LocatorLongitude("JO40AA"), 8.041667L, 5e-7L);
-  EXPECT_NEAR(LocatorLatitude("JO40AA"), 50.020833L, 5e-7L);
-  EXPECT_NEAR(LocatorLongitude("JO40AA"), 8.0L + 1.0L / 24.0L, 1e-15L);
-  EXPECT_NEAR(LocatorLatitude("JO40AA"), 50.0L + 1.0L / 48.0L, 1e-15L);
+  EXPECT_NEAR_L(LocatorLongitude("JO40AA"), 8.041667L, 5e-7L);
+  EXPECT_NEAR_L(LocatorLatitude("JO40AA"), 50.020833L, 5e-7L);
+  EXPECT_NEAR_L(LocatorLongitude("JO40AA"), 8.0L + 1.0L / 24.0L, 1e-15L);
+  EXPECT_NEAR_L(LocatorLatitude("JO40AA"), 50.0L + 1.0L / 48.0L, 1e-15L);
   // A digit position without a digit counts as 0.
   EXPECT_EQ(LocatorLongitude("JO 0AA"), LocatorLongitude("JO00AA"));
   EXPECT_EQ(LocatorLatitude("JO4 AA"), LocatorLatitude("JO40AA"));
+}
+
+TEST(LocatorToCoordinates, FullPrecisionFigures) {
+  // Decimal expansions of the exact positions (python3, 40 digits).
+  struct Case {
+    const char* locator;
+    long double lon, lat, centreLon, centreLat;
+  } cases[] = {
+      {"JN58TD", 11.66666666666666666667L, 48.13388888888888888889L, 11.625L,
+       48.14583333333333333333L},
+      {"FN31PR", -72.66666666666666666667L, 41.71722222222222222222L, -72.70833333333333333333L,
+       41.72916666666666666667L},
+      {"KP20LE", 25.0L, 60.17555555555555555556L, 24.95833333333333333333L, 60.1875L},
+      {"RR99XX", 180.0L, 89.96722222222222222222L, 179.9583333333333333333L,
+       89.97916666666666666667L},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.locator);
+    EXPECT_NEAR_L(LocatorToLongitude(c.locator), c.lon, 1e-15L);
+    EXPECT_NEAR_L(LocatorToLatitude(c.locator), c.lat, 1e-15L);
+    EXPECT_NEAR_L(LocatorLongitude(c.locator), c.centreLon, 1e-15L);
+    EXPECT_NEAR_L(LocatorLatitude(c.locator), c.centreLat, 1e-15L);
+  }
 }
 
 struct CoordinateCase {
@@ -87,7 +111,9 @@ struct Dms {
 // numbers, so a zero becomes -0 exactly as the entry screen makes it.
 Dms SplitAsEntered(long double x) {
   const long long total = std::llround(std::fabs(x) * 3600.0L);
-  Dms d{static_cast<long double>(total / 3600), static_cast<long double>(total / 60 % 60),
+  // Whole degrees, minutes and seconds: the integer divisions are meant.
+  const long long degrees = total / 3600, minutes = total / 60 % 60;
+  Dms d{static_cast<long double>(degrees), static_cast<long double>(minutes),
         static_cast<long double>(total % 60)};
   if (x < 0.0L) d = {-d.deg, -d.min, -d.sec};
   return d;

@@ -10,31 +10,14 @@
 #include "shell/number_format.h"
 #include "shell/screen.h"
 #include "tests/support/fake_machine.h"
+#include "tests/support/screen_expect.h"
 
 namespace locator {
 namespace {
 
+using fake::ExpectCentered;
+using fake::ExpectText;
 using fake::TextAt;
-
-void UseDefaultColors(fake::FakeMachine& m) {
-  m.program.ScreenForeground = 15;
-  m.program.DisplayType = 3;
-}
-
-// `text` (UTF-8) from the column on, and a blank cell behind it.
-void ExpectText(const platform::TextScreen& s, int column, int row, const std::string& text) {
-  const int cells = static_cast<int>(platform::Cp(text).size());
-  EXPECT_EQ(TextAt(s, column, row, cells + 1), text + " ") << "row " << row;
-}
-
-void ExpectCentered(const platform::TextScreen& s, int row, const std::string& text) {
-  const int cells = static_cast<int>(platform::Cp(text).size());
-  EXPECT_EQ(TextAt(s, 40 - cells / 2, row, cells + 2), " " + text + " ") << "row " << row;
-}
-
-std::string Fixed(long double value, int decimals) {
-  return shell::FormatFixed(value, 0, decimals);
-}
 
 // Runs the menu until it waits for a key the script lacks: the screen then
 // shows what the operator sees at that point.
@@ -63,7 +46,6 @@ void ExpectQthMenu(const platform::TextScreen& s) {
 
 TEST(QthMenu, LayoutAndLeaving) {
   fake::FakeMachine m;
-  UseDefaultColors(m);
   // Keys that are no item are ignored.
   m.console.Keys("9x" + fake::F(3) + "0");
   QthMenu(m.program);
@@ -76,7 +58,6 @@ TEST(QthMenu, LayoutAndLeaving) {
 
 TEST(QthMenu, MouseMarksTheItemRowsAndIgnoresClicksBetweenThem) {
   fake::FakeMachine m;
-  UseDefaultColors(m);
   m.console.SetMouseSupport(true);
   m.program.MouseEnabled = true;
   m.console.SetIdlePollLimit(50);
@@ -88,7 +69,6 @@ TEST(QthMenu, MouseMarksTheItemRowsAndIgnoresClicksBetweenThem) {
 
 TEST(QthMenu, MouseChoiceAndBack) {
   fake::FakeMachine m;
-  UseDefaultColors(m);
   m.console.SetMouseSupport(true);
   m.program.MouseEnabled = true;
   // Row 11 is item 3, row 17 item 0; the keys fill the entry and result screens.
@@ -140,7 +120,6 @@ TEST(QthMenu, EveryResultScreenReturnsToTheMenu) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     fake::FakeMachine m;
-    UseDefaultColors(m);
     m.console.Keys(c.keys + "0");
     QthMenu(m.program);
     EXPECT_TRUE(m.console.ScriptDone());
@@ -150,7 +129,6 @@ TEST(QthMenu, EveryResultScreenReturnsToTheMenu) {
 
 TEST(QthMenu, LocatorFromCoordinates) {
   fake::FakeMachine m;
-  UseDefaultColors(m);
   // 0 deg 30 min west, 0 deg 20 min south.
   RunMenuUntilKeysRunOut(m,
                          "1"
@@ -165,15 +143,11 @@ TEST(QthMenu, LocatorFromCoordinates) {
   ExpectText(s, 11, 16, "Errechneter QTH-Kenner im Weltsystem.............: II99SQ");
   ExpectText(s, 11, 18, "QTH-Kenner im alten System mit Gebietskenner.....: Nicht def.");
   ExpectCentered(s, 24, " Ins QTH-Menü mit RETURN  ");
-  // The screen opening: dividers and the date/time header.
-  EXPECT_EQ(fake::RowText(s, 4).substr(0, 3), "╠");
-  EXPECT_EQ(fake::RowText(s, 21).substr(0, 3), "╠");
-  EXPECT_EQ(TextAt(s, 3, 3, 8), "22.12.26");
+  fake::ExpectTitledFrame(s, "22.12.26");
 }
 
 TEST(QthMenu, CoordinatesFromLocator) {
   fake::FakeMachine m;
-  UseDefaultColors(m);
   RunMenuUntilKeysRunOut(m, "2jo40aa\r");
   const platform::TextScreen& s = m.Screen();
   // 8 deg + 1/12 east; 50 deg + 1/48 - 43/3600 north.
@@ -186,16 +160,12 @@ TEST(QthMenu, CoordinatesFromLocator) {
   ExpectCentered(s, 22, "Genauigkeit der Berechnung : Länge +/- 2.5 min, Breite +/- 0.8 min");
 }
 
+// The figures below come from an independent computation of the formulas
+// (python3 with mpmath, 40 digits), rounded to the screen's decimals by hand.
+
 TEST(QthMenu, DistanceFromTwoLocators) {
   fake::FakeMachine m;
-  UseDefaultColors(m);
   RunMenuUntilKeysRunOut(m, "3jo40aa\rjo62qm\r");
-  const DistanceBearing r =
-      ComputeDistanceAndBearings(LocatorToLongitude("JO40AA"), LocatorToLatitude("JO40AA"),
-                                 LocatorToLongitude("JO62QM"), LocatorToLatitude("JO62QM"));
-  // Frankfurt area to Berlin: north-east, some 400 km.
-  ASSERT_GT(r.distance, 350.0L);
-  ASSERT_LT(r.distance, 500.0L);
   const platform::TextScreen& s = m.Screen();
   ExpectCentered(s, 3, " Entfernungsberechnung und Richtungen aus QTH-Kennern ");
   ExpectText(s, 11, 8, "Eigener QTH-Kenner..................................: JO40AA");
@@ -204,92 +174,134 @@ TEST(QthMenu, DistanceFromTwoLocators) {
   ExpectText(s, 11, 11, "QTH Kenner der Gegenstation.........................: JO62QM");
   ExpectText(s, 11, 12, "Geografische Länge der Gegenstation.................: 13:25:0 Ost");
   ExpectText(s, 11, 13, "Geografische Breite der Gegenstation................: 52:30:32 Nord");
-  ExpectText(s, 11, 14,
-             "Entfernung in km zur Gegenstation...................: " + Fixed(r.distance, 2));
-  ExpectText(s, 11, 15,
-             "Richtung zur Gegenstation in Grad...................: " + Fixed(r.bearing, 2));
-  ExpectText(s, 11, 16,
-             "Gegenrichtung zur eigenen Station in Grad...........: " + Fixed(r.reverseBearing, 2));
+  // 463.4943 km, 51.1064 and 235.2685 degrees.
+  ExpectText(s, 11, 14, "Entfernung in km zur Gegenstation...................: 463.49");
+  ExpectText(s, 11, 15, "Richtung zur Gegenstation in Grad...................: 51.11");
+  ExpectText(s, 11, 16, "Gegenrichtung zur eigenen Station in Grad...........: 235.27");
   ExpectCentered(s, 24, " Ins QTH-Menü mit RETURN  ");
+}
+
+TEST(QthMenu, DistanceFiguresRoundedNotCut) {
+  struct Case {
+    const char* keys;
+    const char *distance, *bearing, *reverse;
+  } cases[] = {
+      // 597.8031 km, 289.3293, 102.9995: the reverse bearing rounds up to 103.00.
+      {"jo40aa\rio91wm\r", "597.80", "289.33", "103.00"},
+      // 334.0095 km: rounding gives 334.01, cutting 334.00.
+      {"jo40aa\rjn58td\r", "334.01", "127.25", "309.96"},
+      {"jn58td\rjn58td\r", "0.00", "0.00", "0.00"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.keys);
+    fake::FakeMachine m;
+    RunMenuUntilKeysRunOut(m, std::string("3") + c.keys);
+    const platform::TextScreen& s = m.Screen();
+    ExpectText(s, 11, 14,
+               std::string("Entfernung in km zur Gegenstation...................: ") + c.distance);
+    ExpectText(s, 11, 15,
+               std::string("Richtung zur Gegenstation in Grad...................: ") + c.bearing);
+    ExpectText(s, 11, 16,
+               std::string("Gegenrichtung zur eigenen Station in Grad...........: ") + c.reverse);
+  }
+}
+
+TEST(QthMenu, LocatorFromCoordinatesWithSeconds) {
+  fake::FakeMachine m;
+  // 13 deg 24' 30" E: 30/3600 + 13.4 lands a hair off 24.5 minutes, so the
+  // seconds are 30 only when rounded (cutting could show 29).
+  RunMenuUntilKeysRunOut(m,
+                         "1"
+                         "13\r24\r30\r2"
+                         "52\r31\r15\r2");
+  const platform::TextScreen& s = m.Screen();
+  ExpectText(s, 11, 8, "Geografische Länge (dezimal).....................: 13.40833333");
+  ExpectText(s, 11, 10, "Geografische Länge (Grad,min,sek)................: 13:24:30 Ost");
+  ExpectText(s, 11, 12, "Geografische Breite(dezimal).....................: 52.52083333");
+  ExpectText(s, 11, 14, "Geografische Breite (Grad,min,sek)...............: 52:31:15 Nord");
+  ExpectText(s, 11, 16, "Errechneter QTH-Kenner im Weltsystem.............: JO62QM");
+  // Region 2 (north of 40, east); 13.408 E is column pair G, 12.52 N row M,
+  // square 3 8, cell F.
+  ExpectText(s, 11, 18, "QTH-Kenner im alten System mit Gebietskenner.....: GM38F/2");
 }
 
 TEST(QthMenu, DistanceFromTwoCoordinatePairs) {
   fake::FakeMachine m;
-  UseDefaultColors(m);
-  // Own 13 deg 24 min E, 52 deg 31 min N; DX 0 deg 7 min W, 51 deg 30 min N.
+  // Own 13 24 30 E, 52 31 15 N; DX 0 7 39 W, 51 30 26 N.
   RunMenuUntilKeysRunOut(m,
                          "4"
-                         "13\r24\r0\r2"
-                         "52\r31\r0\r2"
-                         "0\r7\r0\r1"
-                         "51\r30\r0\r2");
-  const long double ownLon = 13.0L + 24.0L / 60;
-  const long double ownLat = 52.0L + 31.0L / 60;
-  const long double dxLon = -7.0L / 60;
-  const long double dxLat = 51.5L;
-  const DistanceBearing r = ComputeDistanceAndBearings(ownLon, ownLat, dxLon, dxLat);
-  // Berlin to London: west, some 930 km.
-  ASSERT_GT(r.distance, 900.0L);
-  ASSERT_LT(r.distance, 960.0L);
+                         "13\r24\r30\r2"
+                         "52\r31\r15\r2"
+                         "0\r7\r39\r1"
+                         "51\r30\r26\r2");
   const platform::TextScreen& s = m.Screen();
   ExpectCentered(s, 3, " Entfernungs und Richtungsbestimmung auf dem Großkreis ");
-  ExpectText(s, 5, 8, "Geografische Länge eigenes QTH (Grad,min,sek).............: 13:24:0 Ost");
-  ExpectText(s, 5, 9, "Geografische Breite eigenes QTH (Grad,min,sek)............: 52:31:0 Nord");
+  ExpectText(s, 5, 8, "Geografische Länge eigenes QTH (Grad,min,sek).............: 13:24:30 Ost");
+  ExpectText(s, 5, 9, "Geografische Breite eigenes QTH (Grad,min,sek)............: 52:31:15 Nord");
   ExpectText(s, 5, 10, "Eigener QTH-Kenner im Weltsystem..........................: JO62QM");
-  ExpectText(s, 5, 11, "Geografische Länge des DX-QTH (Grad,min,sek)..............: 0:7:0 West");
-  ExpectText(s, 5, 12, "Geografische Breite des DX-QTH (Grad,min,sek).............: 51:30:0 Nord");
+  ExpectText(s, 5, 11, "Geografische Länge des DX-QTH (Grad,min,sek)..............: 0:7:39 West");
+  ExpectText(s, 5, 12, "Geografische Breite des DX-QTH (Grad,min,sek).............: 51:30:26 Nord");
   ExpectText(s, 5, 13, "QTH-Kenner des DX-QTH.....................................: IO91WM");
-  ExpectText(s, 5, 14,
-             "Entfernung zum DX-QTH in km...............................: " + Fixed(r.distance, 2));
-  ExpectText(s, 5, 15,
-             "Richtung zum DX-QTH in Grad...............................: " + Fixed(r.bearing, 2));
-  ExpectText(
-      s, 5, 16,
-      "Gegenrichtung vom DX-QTH zum eigenen QTH in Grad..........: " + Fixed(r.reverseBearing, 2));
+  // 931.7813 km, 268.4389 and 77.7512 degrees.
+  ExpectText(s, 5, 14, "Entfernung zum DX-QTH in km...............................: 931.78");
+  ExpectText(s, 5, 15, "Richtung zum DX-QTH in Grad...............................: 268.44");
+  ExpectText(s, 5, 16, "Gegenrichtung vom DX-QTH zum eigenen QTH in Grad..........: 77.75");
 }
 
-// Row 13 of the contest screen: the running sum.
-std::string SumLine(long double sum) {
-  return "  Summe der Entfernungen ------------->  " + Fixed(sum, 2);
-}
-
-long double Distance(const char* own, const char* dx) {
-  return GreatCircleDistance(LocatorToLongitude(own), LocatorToLatitude(own),
-                             LocatorToLongitude(dx), LocatorToLatitude(dx))
-      .distance;
+TEST(QthMenu, StationsOnOneMeridian) {
+  // 486.4778 km; due south the bearing is 179.99999, due north 0.0000071:
+  // 0.00, never 360.00.
+  struct Case {
+    const char* name;
+    const char* keys;
+    const char *bearing, *reverse;
+  } cases[] = {
+      {"DX due south", "13\r24\r30\r252\r31\r15\r213\r24\r30\r248\r8\r45\r2", "180.00", "0.00"},
+      {"DX due north", "13\r24\r30\r248\r8\r45\r213\r24\r30\r252\r31\r15\r2", "0.00", "180.00"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    fake::FakeMachine m;
+    RunMenuUntilKeysRunOut(m, std::string("4") + c.keys);
+    const platform::TextScreen& s = m.Screen();
+    ExpectText(s, 5, 14, "Entfernung zum DX-QTH in km...............................: 486.48");
+    ExpectText(
+        s, 5, 15,
+        std::string("Richtung zum DX-QTH in Grad...............................: ") + c.bearing);
+    ExpectText(
+        s, 5, 16,
+        std::string("Gegenrichtung vom DX-QTH zum eigenen QTH in Grad..........: ") + c.reverse);
+  }
 }
 
 TEST(QthMenu, ContestAddsUpAndStartsAgainFromZero) {
-  const long double d1 = Distance("JO40AA", "JO62QM");
-  const long double d2 = Distance("JO40AA", "IO91WM");
-  const long double d3 = Distance("JO40AA", "JN58TD");
+  // From JO40AA: JO62QM 463.4943 km, IO91WM 597.8031 km, JN58TD 334.0095 km;
+  // the three together 1395.3069 km.
   const std::string threeDx =
       "5jo40aa\r"
       "jo62qm\r\r"
       "io91wm\rx"
       "jn58td\r";
+  const std::string sumLine = "  Summe der Entfernungen ------------->  ";
   {
     SCOPED_TRACE("three DX locators");
     fake::FakeMachine m;
-    UseDefaultColors(m);
     RunMenuUntilKeysRunOut(m, threeDx);
-    ExpectText(m.Screen(), 17, 10, "Entfernung (QRB) zum DX-QTH  JN58TD....:  " + Fixed(d3, 2));
-    ExpectText(m.Screen(), 17, 13, SumLine(d1 + d2 + d3));
+    ExpectText(m.Screen(), 17, 10, "Entfernung (QRB) zum DX-QTH  JN58TD....:  334.01");
+    ExpectText(m.Screen(), 17, 13, sumLine + "1395.31");
   }
   {
     SCOPED_TRACE("'1' ends the contest; the next one starts from 0");
     fake::FakeMachine m;
-    UseDefaultColors(m);
     RunMenuUntilKeysRunOut(m, threeDx +
                                   "1"
                                   "5jo40aa\r"
                                   "io91wm\r");
-    ExpectText(m.Screen(), 17, 13, SumLine(d2));
+    ExpectText(m.Screen(), 17, 13, sumLine + "597.80");
   }
   {
     SCOPED_TRACE("leaving and re-entering the menu");
     fake::FakeMachine m;
-    UseDefaultColors(m);
     m.console.Keys(threeDx +
                    "1"
                    "0");
@@ -298,7 +310,7 @@ TEST(QthMenu, ContestAddsUpAndStartsAgainFromZero) {
     RunMenuUntilKeysRunOut(m,
                            "5jo40aa\r"
                            "jo62qm\r");
-    ExpectText(m.Screen(), 17, 13, SumLine(d1));
+    ExpectText(m.Screen(), 17, 13, sumLine + "463.49");
   }
 }
 

@@ -11,35 +11,19 @@
 #include "shell/number_format.h"
 #include "shell/screen.h"
 #include "tests/support/fake_machine.h"
+#include "tests/support/screen_expect.h"
 
 namespace locator {
 namespace {
 
-using fake::TextAt;
-
-void UseDefaultColors(fake::FakeMachine& m) {
-  m.program.ScreenForeground = 15;
-  m.program.DisplayType = 3;
-}
+using fake::ExpectCentered;
+using fake::ExpectText;
 
 uint8_t InverseAttribute(fake::FakeMachine& m) {
   shell::InverseColors(m.program);
   const uint8_t attr = m.Screen().Attribute();
   shell::NormalColors(m.program);
   return attr;
-}
-
-// `text` (UTF-8) from the column on, and a blank cell behind it.
-void ExpectText(const platform::TextScreen& s, int column, int row, const std::string& text) {
-  const int cells = static_cast<int>(platform::Cp(text).size());
-  EXPECT_EQ(TextAt(s, column, row, cells + 1), text + " ") << "row " << row;
-}
-
-// `text` as WriteCentered puts it on the row: a blank either side, the
-// text starting left of the middle.
-void ExpectCentered(const platform::TextScreen& s, int row, const std::string& text) {
-  const int cells = static_cast<int>(platform::Cp(text).size());
-  EXPECT_EQ(TextAt(s, 40 - cells / 2, row, cells + 2), " " + text + " ") << "row " << row;
 }
 
 // The keys of one coordinate entry: six numbers and the two hemisphere digits.
@@ -86,7 +70,6 @@ TEST(EnterCoordinates, NumbersOutsideTheirRangeAreAskedAgain) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     fake::FakeMachine m;
-    UseDefaultColors(m);
     QthState s;
     m.console.Keys(c.keys);
     EnterCoordinates(m.program, s);
@@ -115,7 +98,6 @@ TEST(EnterCoordinates, OnlyAnswerOneMeansWestOrSouth) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     fake::FakeMachine m;
-    UseDefaultColors(m);
     QthState s;
     m.console.Keys("7\r30\r0\r" + c.west + "50\r15\r0\r" + c.south);
     EnterCoordinates(m.program, s);
@@ -132,7 +114,6 @@ TEST(EnterCoordinates, OnlyAnswerOneMeansWestOrSouth) {
 
 TEST(EnterCoordinates, ScreenOfTheOwnAndTheDxEntry) {
   fake::FakeMachine m;
-  UseDefaultColors(m);
   QthState s;
   const uint8_t inverse = InverseAttribute(m);
   // Stop at the south answer, before the screen is cleared.
@@ -165,7 +146,6 @@ TEST(EnterCoordinates, ScreenOfTheOwnAndTheDxEntry) {
 
 TEST(EnterCoordinates, TheScreenIsClearedAfterTheLastAnswer) {
   fake::FakeMachine m;
-  UseDefaultColors(m);
   QthState s;
   m.console.Keys(CoordinateKeys("1", "2", "3", '2', "4", "5", "6", '2'));
   EnterCoordinates(m.program, s);
@@ -193,7 +173,6 @@ TEST(EnterLocator, InvalidLocatorsAreAskedAgainAndStoredInCapitals) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     fake::FakeMachine m;
-    UseDefaultColors(m);
     QthState s;
     m.console.Keys(c.keys);
     EnterOwnLocator(m.program, s);
@@ -208,7 +187,6 @@ TEST(EnterLocator, InvalidLocatorsAreAskedAgainAndStoredInCapitals) {
 
 TEST(EnterLocator, OwnAndDxScreens) {
   fake::FakeMachine m;
-  UseDefaultColors(m);
   QthState s;
   const uint8_t inverse = InverseAttribute(m);
   m.console.Keys("jo40aa\r");
@@ -252,7 +230,6 @@ TEST(ComputeDistanceAndBearings, FillsTheResultsAndLeavesTheEndsSwapped) {
 
 TEST(ContestStep, RunningSumAndTheAnswer) {
   fake::FakeMachine m;
-  UseDefaultColors(m);
   QthState s;
   const uint8_t inverse = InverseAttribute(m);
   m.console.Keys("jo40aa\r");
@@ -308,7 +285,6 @@ TEST(ContestStep, RunningSumAndTheAnswer) {
 TEST(BackToQthMenu, WaitsForAnyKeyWithTheCursorHidden) {
   for (const std::string& key : {std::string("\r"), std::string(" "), fake::kDown}) {
     fake::FakeMachine m;
-    UseDefaultColors(m);
     m.console.Keys(key);
     BackToQthMenu(m.program);
     EXPECT_TRUE(m.console.ScriptDone());

@@ -14,7 +14,8 @@ TEST(Cp437, EveryCodeRoundTripsThroughUnicode) {
 }
 
 TEST(Cp437, LiteralsConvertGermanTextAndBoxCharacters) {
-  EXPECT_EQ("Süd"_cp, std::string("S\x81" "d"));
+  EXPECT_EQ("Süd"_cp, std::string("S\x81"
+                                  "d"));
   EXPECT_EQ("äöüÄÖÜß"_cp, std::string("\x84\x94\x81\x8E\x99\x9A\xE1"));
   EXPECT_EQ("╔═╗║╚╝█▓"_cp, std::string("\xC9\xCD\xBB\xBA\xC8\xBC\xDB\xB2"));
   EXPECT_EQ("€"_cp, "?");

@@ -1,6 +1,12 @@
 #include "platform/files.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <string>
+#include <vector>
 
 #include "platform/dos_result.h"
 #include "tests/support/fake_machine.h"
@@ -107,6 +113,140 @@ TEST(TextFile, LinesWithCrLf) {
   EXPECT_EQ(line, "Zeile 2");
   EXPECT_TRUE(in.Eof());
   EXPECT_EQ(in.ReadLine(line), 100);
+}
+
+TEST(RecordFile, FailedOpenClosesWhatWasOpen) {
+  // A simulated open failure must leave the file as a real one does: closed.
+  fake::ScratchDirectory dir;
+  platform::Files files;
+  files.Faults().Arm("log.dat", FileOp::Open, 2, platform::kAccessDenied);
+  RecordFile f(files, "log.dat", 1);
+  ASSERT_EQ(f.Rewrite(), 0);
+  EXPECT_EQ(f.Reset(), platform::kAccessDenied);
+  EXPECT_FALSE(f.IsOpen());
+  EXPECT_EQ(f.Write("a"), platform::kFileNotOpen);
+  platform::TextFile t(files, "list.txt");
+  files.Faults().Arm("list.txt", FileOp::Open, 2, platform::kTooManyOpenFiles);
+  ASSERT_EQ(t.Rewrite(), 0);
+  EXPECT_EQ(t.Append(), platform::kTooManyOpenFiles);
+  EXPECT_FALSE(t.IsOpen());
+}
+
+TEST(RecordFile, FullDeviceGivesAnErrorInsteadOfHanging) {
+  platform::Files files;
+  RecordFile f(files, "/dev/full", 4);
+  ASSERT_EQ(f.Reset(), 0);
+  EXPECT_EQ(f.Write("abcd"), platform::kDiskWriteError);
+}
+
+TEST(RecordFile, FlushReachesTheDeviceAndCountsAsAWrite) {
+  fake::ScratchDirectory dir;
+  platform::Files files;
+  RecordFile f(files, "log.dat", 2);
+  EXPECT_EQ(f.Flush(), platform::kFileNotOpen);
+  ASSERT_EQ(f.Rewrite(), 0);
+  ASSERT_EQ(f.Write("ab"), 0);
+  EXPECT_EQ(f.Flush(), 0);
+  EXPECT_EQ(fake::ReadFileBytes("log.dat"), "ab");  // seen before the close
+  files.Faults().Arm("log.dat", FileOp::Write, 2, platform::kDiskWriteError);
+  EXPECT_EQ(f.Write("cd"), 0);
+  EXPECT_EQ(f.Flush(), platform::kDiskWriteError);
+  EXPECT_EQ(f.Close(), 0);
+}
+
+TEST(Files, ResolvePrefersTheExactSpellingThenTheSmallest) {
+  fake::ScratchDirectory dir;
+  platform::Files files;
+  // Created in an order that readdir would likely repeat, so a loop taking
+  // the first hit would pick the wrong one.
+  for (const char* name : {"qth.DAT", "QTH.dat", "Qth.dat"}) fake::WriteFileBytes(name, name);
+  EXPECT_EQ(files.Resolve("QTH.dat"), "QTH.dat");
+  EXPECT_EQ(files.Resolve("qth.DAT"), "qth.DAT");
+  EXPECT_EQ(files.Resolve("qth.dat"), "QTH.dat");  // byte order: 'Q' < 'q'
+  EXPECT_EQ(files.Resolve("QTH.DAT"), "QTH.dat");
+  EXPECT_EQ(files.Resolve("new.dat"), "new.dat");
+}
+
+// ---- whole files ----
+
+// The names in the scratch directory, so a left-over temporary shows.
+std::vector<std::string> Entries(const std::filesystem::path& dir) {
+  std::vector<std::string> names;
+  for (const auto& e : std::filesystem::directory_iterator(dir))
+    names.push_back(e.path().filename());
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+TEST(ReplaceFile, CreatesAndReplacesWhole) {
+  fake::ScratchDirectory dir;
+  platform::Files files;
+  EXPECT_EQ(platform::ReplaceFile(files, "stations.dat", std::string("a\0b", 3)), 0);
+  EXPECT_EQ(fake::ReadFileBytes("stations.dat"), std::string("a\0b", 3));
+  EXPECT_EQ(platform::ReplaceFile(files, "stations.dat", "x"), 0);
+  EXPECT_EQ(fake::ReadFileBytes("stations.dat"), "x");
+  EXPECT_EQ(Entries(dir.Path()), std::vector<std::string>{"stations.dat"});
+  EXPECT_EQ(std::filesystem::status("stations.dat").permissions() & std::filesystem::perms::all,
+            std::filesystem::perms::owner_read | std::filesystem::perms::owner_write |
+                std::filesystem::perms::group_read | std::filesystem::perms::others_read);
+}
+
+TEST(ReplaceFile, ReplacesTheExistingSpelling) {
+  fake::ScratchDirectory dir;
+  platform::Files files;
+  fake::WriteFileBytes("COLOR.DAT", "old");
+  EXPECT_EQ(platform::ReplaceFile(files, "color.dat", "new"), 0);
+  EXPECT_EQ(fake::ReadFileBytes("COLOR.DAT"), "new");
+  EXPECT_EQ(Entries(dir.Path()), std::vector<std::string>{"COLOR.DAT"});
+}
+
+TEST(ReplaceFile, AnyFaultKeepsTheOldContentAndLeavesNoTemporary) {
+  for (FileOp op : {FileOp::Open, FileOp::Write, FileOp::Close}) {
+    fake::ScratchDirectory dir;
+    platform::Files files;
+    fake::WriteFileBytes("QTH.dat", "\x06JO40AA");
+    files.Faults().Arm("qth.dat", op, 1, platform::kDiskWriteError);
+    EXPECT_EQ(platform::ReplaceFile(files, "QTH.dat", "\x06JN58TD"), platform::kDiskWriteError);
+    EXPECT_EQ(fake::ReadFileBytes("QTH.dat"), "\x06JO40AA") << static_cast<int>(op);
+    EXPECT_EQ(Entries(dir.Path()), std::vector<std::string>{"QTH.dat"}) << static_cast<int>(op);
+  }
+}
+
+TEST(ReplaceFile, ReadOnlyDirectoryKeepsTheOldContent) {
+  // A real failure, not a simulated one: the directory is read-only, so the
+  // file beside the old one cannot be made.
+  fake::ScratchDirectory dir;
+  platform::Files files;
+  std::filesystem::create_directory("ro");
+  fake::WriteFileBytes("ro/x.dat", "old");
+  std::filesystem::permissions(
+      "ro", std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
+  int code = platform::ReplaceFile(files, "ro/x.dat", "new");
+  std::filesystem::permissions("ro", std::filesystem::perms::owner_all);
+  if (::geteuid() == 0) GTEST_SKIP() << "root writes into read-only directories";
+  EXPECT_EQ(code, platform::kAccessDenied);
+  EXPECT_EQ(fake::ReadFileBytes("ro/x.dat"), "old");
+  EXPECT_EQ(Entries(dir.Path() / "ro"), std::vector<std::string>{"x.dat"});
+}
+
+TEST(ReadWholeFile, ReadsEveryByteOrReportsTheFailure) {
+  fake::ScratchDirectory dir;
+  platform::Files files;
+  std::string big(10000, '\0');
+  for (std::size_t i = 0; i < big.size(); ++i) big[i] = static_cast<char>(i * 7);
+  fake::WriteFileBytes("Big.dat", big);
+  std::string content = "unchanged";
+  EXPECT_EQ(platform::ReadWholeFile(files, "BIG.DAT", content), 0);
+  EXPECT_EQ(content, big);
+  content = "unchanged";
+  EXPECT_EQ(platform::ReadWholeFile(files, "missing.dat", content), platform::kFileNotFound);
+  EXPECT_EQ(platform::ReadWholeFile(files, "nodir/x.dat", content), platform::kPathNotFound);
+  files.Faults().Arm("big.dat", FileOp::Read, 1, platform::kDiskReadError);
+  EXPECT_EQ(platform::ReadWholeFile(files, "big.dat", content), platform::kDiskReadError);
+  EXPECT_EQ(content, "unchanged");
+  fake::WriteFileBytes("empty.dat", "");
+  EXPECT_EQ(platform::ReadWholeFile(files, "empty.dat", content), 0);
+  EXPECT_EQ(content, "");
 }
 
 }  // namespace

@@ -5,13 +5,15 @@
 #include <cmath>
 #include <numbers>
 
+#include "tests/support/near.h"
+
 namespace shell {
 namespace {
 
 TEST(DegreeMath, TanDegGuardsOnlyTheExactValues) {
   EXPECT_EQ(TanDeg(90.0), 5729578.0L);
   EXPECT_EQ(TanDeg(270.0), 5729578.0L);
-  EXPECT_NEAR(TanDeg(45.0), 1.0L, 1e-15L);
+  EXPECT_NEAR_L(TanDeg(45.0), 1.0L, 1e-15L);
   // Close to 90 and the other poles are computed, not guarded.
   EXPECT_GT(std::fabs(TanDeg(89.99999)), 5.0e6L);
   EXPECT_NE(TanDeg(89.99999), 5729578.0L);
@@ -37,30 +39,30 @@ TEST(DegreeMath, ArcFunctionsClampAtAndBeyondTheEnds) {
 }
 
 TEST(DegreeMath, ArcFunctionsBetweenTheEnds) {
-  EXPECT_NEAR(ArcSinDeg(0.5), 30.0L, 1e-12L);
-  EXPECT_NEAR(ArcCosDeg(0.5), 60.0L, 1e-12L);
-  EXPECT_NEAR(ArcCosDeg(-0.5), 120.0L, 1e-12L);
+  EXPECT_NEAR_L(ArcSinDeg(0.5), 30.0L, 1e-12L);
+  EXPECT_NEAR_L(ArcCosDeg(0.5), 60.0L, 1e-12L);
+  EXPECT_NEAR_L(ArcCosDeg(-0.5), 120.0L, 1e-12L);
   // Just inside the bound the arctangent form still answers, close to the end.
   EXPECT_GT(ArcCosDeg(0.9999999999999999), 0.0L);
   EXPECT_LT(ArcCosDeg(0.9999999999999999), 1e-5L);
-  EXPECT_NEAR(ArcTanDeg(1.0), 45.0L, 1e-12L);
-  EXPECT_NEAR(ArcTanDeg(-1e30), -90.0L, 1e-12L);
+  EXPECT_NEAR_L(ArcTanDeg(1.0), 45.0L, 1e-12L);
+  EXPECT_NEAR_L(ArcTanDeg(-1e30), -90.0L, 1e-12L);
 }
 
 TEST(DegreeMath, UsesTheDecimalConversionConstant) {
-  EXPECT_NEAR(SinDeg(30.0), 0.5L, 1e-14L);
-  EXPECT_NEAR(CosDeg(60.0), 0.5L, 1e-14L);
+  EXPECT_NEAR_L(SinDeg(30.0), 0.5L, 1e-14L);
+  EXPECT_NEAR_L(CosDeg(60.0), 0.5L, 1e-14L);
   // sin(180 deg) is not 0: 180 / 57.2957795130823 overshoots pi by about 1.15e-15.
   const long double overshoot = 180.0L / kDegreesPerRadian - std::numbers::pi_v<long double>;
   EXPECT_GT(overshoot, 1e-15L);
-  EXPECT_NEAR(SinDeg(180.0), -overshoot, 1e-18L);
+  EXPECT_NEAR_L(SinDeg(180.0), -overshoot, 1e-18L);
 }
 
 TEST(DegreeMath, PowerTakesTheExponentFirst) {
-  EXPECT_NEAR(Power(2.0 / 3.0, 8.0), 4.0L, 1e-15L);
-  EXPECT_NEAR(Power(3.0, 2.0), 8.0L, 1e-15L);
-  EXPECT_NEAR(Log10(1000.0), 3.0L, 1e-15L);
-  EXPECT_NEAR(Log10(0.01), -2.0L, 1e-15L);
+  EXPECT_NEAR_L(Power(2.0 / 3.0, 8.0), 4.0L, 1e-15L);
+  EXPECT_NEAR_L(Power(3.0, 2.0), 8.0L, 1e-15L);
+  EXPECT_NEAR_L(Log10(1000.0), 3.0L, 1e-15L);
+  EXPECT_NEAR_L(Log10(0.01), -2.0L, 1e-15L);
 }
 
 TEST(DegreeMath, Normalize360) {

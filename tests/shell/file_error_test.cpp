@@ -14,8 +14,8 @@ TEST(FileErrorText, TableTextsWithExclamationAndBell) {
   EXPECT_EQ(shell::FileErrorText(154), "Prüfsummenfehler!\a"_cp);
   EXPECT_EQ(shell::FileErrorText(7), "Anderer Fehler!\a");
   EXPECT_EQ(shell::FileErrorText(-5), "Anderer Fehler!\a");
-  for (int code : {2, 3, 4, 5, 12, 15, 16, 17, 100, 101, 102, 103, 104, 105, 106, 150, 151, 152,
-                   153, 154, 155, 156, 157, 158, 159, 160, 161, 162}) {
+  for (int code : {2,   3,   4,   5,   12,  15,  16,  17,  100, 101, 102, 103, 104, 105,
+                   106, 150, 151, 152, 153, 154, 155, 156, 157, 158, 159, 160, 161, 162}) {
     EXPECT_NE(shell::FileErrorText(code), "Anderer Fehler!\a") << code;
     EXPECT_LE(shell::FileErrorText(code).size(), 40u) << code;
   }

@@ -26,12 +26,6 @@ int64_t MicrosAt(int year, int month, int day, int hour, int minute, int second)
          kMicrosPerSecond;
 }
 
-void UseDefaultColors(fake::FakeMachine& m) {
-  m.program.ScreenForeground = 15;
-  m.program.ScreenBackground = 0;
-  m.program.DisplayType = 3;
-}
-
 // ---- SetDosDateTime ----
 
 // Fields start after the centred 52-character prompts and their blank.
@@ -64,7 +58,6 @@ void ExpectClock(fake::FakeMachine& m, int year, int month, int day, int hour, i
 
 TEST(SetDosDateTimeTest, SetsTheClockThatTheHeaderThenShows) {
   fake::FakeMachine m;
-  UseDefaultColors(m);
   m.console.Keys(DateTimeEntry{}.Keys());
   SetDosDateTime(m.program);
   EXPECT_TRUE(m.console.ScriptDone());
@@ -106,7 +99,6 @@ TEST(SetDosDateTimeTest, OutOfRangeValuesAreAskedAgain) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.wrong);
     fake::FakeMachine m;
-    UseDefaultColors(m);
     DateTimeEntry entry;
     entry.*c.field = std::string(c.wrong) + kEnter + entry.*c.field;
     m.console.Keys(entry.Keys());
@@ -119,7 +111,6 @@ TEST(SetDosDateTimeTest, OutOfRangeValuesAreAskedAgain) {
 TEST(SetDosDateTimeTest, TheWholePartOfTheEntryCounts) {
   // 5, and 5. are 5; 2E3 is the year 2000; ,5 is minute 0.
   fake::FakeMachine m;
-  UseDefaultColors(m);
   DateTimeEntry entry;
   entry.day = "5,";
   entry.month = "3.";
@@ -133,7 +124,6 @@ TEST(SetDosDateTimeTest, TheWholePartOfTheEntryCounts) {
 
 TEST(SetDosDateTimeTest, RepeatedFieldIsReadAtTheSamePlace) {
   fake::FakeMachine m;
-  UseDefaultColors(m);
   DateTimeEntry entry;
   entry.hour = "24" + kEnter + "7";
   m.console.Keys(entry.Keys());
@@ -145,7 +135,6 @@ TEST(SetDosDateTimeTest, RepeatedFieldIsReadAtTheSamePlace) {
 
 TEST(SetDosDateTimeTest, ADateThatDoesNotExistKeepsTheDateButSetsTheTime) {
   fake::FakeMachine m;
-  UseDefaultColors(m);
   DateTimeEntry entry;
   entry.day = "31";
   entry.month = "2";
@@ -163,7 +152,6 @@ void RunEnterOwnQth(fake::FakeMachine& m) {
 
 TEST(EnterOwnQthTest, StoresTheLocatorInUpperCase) {
   fake::FakeMachine m;
-  UseDefaultColors(m);
   m.console.Keys("jo40aa" + kEnter);
   RunEnterOwnQth(m);
   EXPECT_TRUE(m.console.ScriptDone());
@@ -184,7 +172,6 @@ TEST(EnterOwnQthTest, RefusedLocatorsAreAskedAgain) {
        {"JO40A", "", "SO40AA", "JZ40AA", "JOX0AA", "JO4AAA", "JO40YA", "JO40AZ", "JO40A1"}) {
     SCOPED_TRACE(wrong);
     fake::FakeMachine m;
-    UseDefaultColors(m);
     m.console.Keys(wrong + kEnter + fake::kHome + "Jn58Td" + kEnter);
     RunEnterOwnQth(m);
     EXPECT_TRUE(m.console.ScriptDone());
@@ -196,7 +183,6 @@ TEST(EnterOwnQthTest, RefusedLocatorsAreAskedAgain) {
 
 TEST(EnterOwnQthTest, OverwritesALongerFile) {
   fake::FakeMachine m;
-  UseDefaultColors(m);
   fake::WriteFileBytes("qth.DAT", std::string("\x06KP20AB and more bytes", 22));
   m.console.Keys("io91wm" + kEnter);
   RunEnterOwnQth(m);
@@ -218,7 +204,6 @@ TEST(EnterOwnQthTest, AFileErrorShowsTheWindowAndKeepsTheOldFile) {
     for (const Case& c : cases) {
       SCOPED_TRACE(testing::Message() << c.code << (hadFile ? " over an old file" : " no file"));
       fake::FakeMachine m;
-      UseDefaultColors(m);
       if (hadFile) fake::WriteFileBytes("QTH.dat", old);
       m.machine.Disk().Faults().Arm("QTH.dat", c.op, 1, c.code);
       // One key for the one window: a second window would run out of keys.
@@ -288,7 +273,6 @@ struct ClockShown {
 };
 
 ClockShown RunBigClock(fake::FakeMachine& m) {
-  UseDefaultColors(m);
   BigClock(m.program);
   return {BigTextAt(m.Screen(), 9, 2, 8), BigTextAt(m.Screen(), 8, 14, 8)};
 }
@@ -361,7 +345,6 @@ const std::string kShellPrompt = " DOS Kommando eingeben oder Ende mit Return  "
 const std::string kNotFound = "      Command.com nicht gefunden !!      ";
 
 void DrawSomething(fake::FakeMachine& m) {
-  UseDefaultColors(m);
   OpenTitledScreen(m.program, "* Wellwerk QQ0QQ *", 2);
 }
 

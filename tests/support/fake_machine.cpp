@@ -50,17 +50,17 @@ void RecordingSpeaker::NoSound() {
 // ---- ScriptedConsole ----
 
 void ScriptedConsole::Keys(std::string_view bytes) {
-  for (char c : bytes) script_.push_back(Step{Step::Key, static_cast<uint8_t>(c)});
+  for (char c : bytes) script_.push_back(Step{Step::kKey, static_cast<uint8_t>(c)});
 }
 
 void ScriptedConsole::Pause(int milliseconds) {
-  Step s{Step::Pause};
+  Step s{Step::kPause};
   s.untilMs = milliseconds;
   script_.push_back(s);
 }
 
 void ScriptedConsole::MouseAt(int column, int row, int buttons) {
-  Step s{Step::Mouse};
+  Step s{Step::kMouse};
   s.mouse = platform::MouseReport{buttons, column, row};
   script_.push_back(s);
 }
@@ -68,13 +68,13 @@ void ScriptedConsole::MouseAt(int column, int row, int buttons) {
 void ScriptedConsole::advance() {
   while (!script_.empty()) {
     Step& s = script_.front();
-    if (s.kind == Step::Mouse) {
+    if (s.kind == Step::kMouse) {
       mouseState_ = s.mouse;
       idlePolls_ = 0;
       script_.pop_front();
       continue;
     }
-    if (s.kind == Step::Pause) {
+    if (s.kind == Step::kPause) {
       if (pauseEndsMs_ < 0) pauseEndsMs_ = clock_.SystemMillis() + s.untilMs;
       if (clock_.SystemMillis() < pauseEndsMs_) return;
       pauseEndsMs_ = -1;
@@ -99,14 +99,14 @@ void ScriptedConsole::Present(const platform::TextScreen& screen) {
 
 bool ScriptedConsole::KeyAvailable(int waitMs) {
   advance();
-  if (!script_.empty() && script_.front().kind == Step::Key) {
+  if (!script_.empty() && script_.front().kind == Step::kKey) {
     idlePolls_ = 0;
     return true;
   }
   // Nothing yet: the wait passes on the clock.
   clock_.Sleep(waitMs);
   advance();
-  if (!script_.empty() && script_.front().kind == Step::Key) {
+  if (!script_.empty() && script_.front().kind == Step::kKey) {
     idlePolls_ = 0;
     return true;
   }
@@ -119,7 +119,7 @@ uint8_t ScriptedConsole::ReadKey() {
   for (;;) {
     advance();
     if (script_.empty()) fail("the program waits for a key the script does not have");
-    if (script_.front().kind == Step::Key) break;
+    if (script_.front().kind == Step::kKey) break;
     // A pause: the key waits until the clock has run that far.
     clock_.Sleep(static_cast<int>(pauseEndsMs_ - clock_.SystemMillis()));
   }
@@ -154,7 +154,14 @@ ScratchDirectory::~ScratchDirectory() {
   std::filesystem::remove_all(path_, ec);
 }
 
-FakeMachine::FakeMachine() = default;
+FakeMachine::FakeMachine() {
+  // What LoadColors makes of a new color.dat: white on black, display type 3.
+  program.ScreenBackground = 0;
+  program.ScreenForeground = 15;
+  program.DisplayType = 3;
+  machine.Screen().TextColor(program.ScreenForeground);
+  machine.Screen().TextBackground(program.ScreenBackground);
+}
 
 // ---- screen helpers ----
 

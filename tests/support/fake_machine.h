@@ -105,7 +105,7 @@ class ScriptedConsole : public platform::Console {
 
  private:
   struct Step {
-    enum Kind { Key, Pause, Mouse } kind;
+    enum Kind { kKey, kPause, kMouse } kind;
     uint8_t key = 0;
     int64_t untilMs = 0;  // pause: relative length until it starts
     platform::MouseReport mouse{};
@@ -154,7 +154,8 @@ class ScratchDirectory {
   std::filesystem::path previous_;
 };
 
-// Everything together; build one per test.
+// Everything together; build one per test. The program starts with the
+// colours of a new color.dat applied, as LoadColors leaves them.
 struct FakeMachine {
   FakeMachine();
   ScratchDirectory dir;

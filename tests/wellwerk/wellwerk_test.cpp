@@ -6,6 +6,7 @@
 #include "shell/screen.h"
 #include "shell/signals.h"
 #include "tests/support/fake_machine.h"
+#include "tests/support/screen_expect.h"
 
 namespace {
 
@@ -138,7 +139,7 @@ TEST(StartScreen, BigLettersAndVersionLine) {
 
 struct MainMenuTest : ::testing::Test {
   // Runs until the main menu waits for a key the script does not have.
-  void startToMenu(std::vector<std::string> args = {"X"}) {
+  void startToMenu(const std::vector<std::string>& args = {"X"}) {
     EXPECT_THROW(wellwerk::RunWellwerk(m.program, args), fake::OutOfKeys);
   }
   fake::FakeMachine m;
@@ -150,11 +151,12 @@ TEST_F(MainMenuTest, StartUpShowsMouseStatusWaitsAndCreatesColors) {
   std::string statusLine;
   platform::CursorShape cursorThen = platform::CursorShape::Block;
   bool splashWithStatus = false;
-  m.console.OnPresent([&](const platform::TextScreen& s) {
-    if (statusLine.empty() && CharAt(s, 12, 2) != ' ' && s.GetCell(40, 24).ch != ' ') {
-      statusLine = RowText(s, 24);
-      cursorThen = s.Cursor();
-      splashWithStatus = RowText(s, 12).find("5.6") != std::string::npos;
+  m.console.OnPresent([&](const platform::TextScreen& shownScreen) {
+    if (statusLine.empty() && CharAt(shownScreen, 12, 2) != ' ' &&
+        shownScreen.GetCell(40, 24).ch != ' ') {
+      statusLine = RowText(shownScreen, 24);
+      cursorThen = shownScreen.Cursor();
+      splashWithStatus = RowText(shownScreen, 12).find("5.6") != std::string::npos;
     }
   });
   int64_t start = m.clock.SystemMillis();
@@ -174,7 +176,7 @@ TEST_F(MainMenuTest, StartUpShowsMouseStatusWaitsAndCreatesColors) {
 TEST_F(MainMenuTest, MenuLayout) {
   startToMenu();
   EXPECT_EQ(TextAt(s, 31, 2, 20), " * Wellwerk QQ0QQ * ");
-  EXPECT_EQ(TextAt(s, 3, 3, 8), "22.12.26");
+  fake::ExpectTitledFrame(s, "22.12.26");
   EXPECT_EQ(TextAt(s, 71, 3, 8), "11.00.02");  // 2.5 s of start screen
   const char* items[] = {
       "Satelliten berechnen..........................(1)",
@@ -217,8 +219,8 @@ TEST_F(MainMenuTest, CtrlADoesNothingWithMouseSwitchedOff) {
 
 TEST_F(MainMenuTest, EachKeyReachesItsEntry) {
   std::vector<std::string> seen;  // rows 2, 3, 10, 24 and 25 of every screen shown
-  m.console.OnPresent([&](const platform::TextScreen& s) {
-    for (int row : {2, 3, 10, 24, 25}) seen.push_back(RowText(s, row));
+  m.console.OnPresent([&](const platform::TextScreen& shownScreen) {
+    for (int row : {2, 3, 10, 24, 25}) seen.push_back(RowText(shownScreen, row));
   });
   auto shown = [&](const std::string& text) {
     for (const std::string& row : seen)
