@@ -1,21 +1,24 @@
 #include "logbook/adif.h"
 
 #include <algorithm>
-#include <cctype>
 
 namespace logbook::adif {
 namespace {
 
+// Field names are ASCII; no locale has a say in their case.
+char upperOf(char c) {
+  return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
+}
+
 std::string upperAscii(std::string_view text) {
   std::string out(text);
-  for (char& c : out) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  for (char& c : out) c = upperOf(c);
   return out;
 }
 
 bool equalNames(std::string_view a, std::string_view b) {
   return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-           return std::toupper(static_cast<unsigned char>(x)) ==
-                  std::toupper(static_cast<unsigned char>(y));
+           return upperOf(x) == upperOf(y);
          });
 }
 
@@ -141,12 +144,16 @@ std::string FormatHeader(std::string_view preamble, const std::vector<Field>& fi
 
 std::string FormatRecord(const Record& record) {
   std::string out;
+  AppendRecord(out, record);
+  return out;
+}
+
+void AppendRecord(std::string& out, const Record& record) {
   for (const Field& f : record.fields) {
     AppendField(out, f.name, f.value);
     out += ' ';
   }
   out += "<EOR>\n";
-  return out;
 }
 
 std::string DescribeError(const ParseError& error) {

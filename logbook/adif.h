@@ -56,6 +56,7 @@ std::string FormatHeader(std::string_view preamble, const std::vector<Field>& fi
 
 // One record: its fields separated by blanks, then <EOR> and a line end.
 std::string FormatRecord(const Record& record);
+void AppendRecord(std::string& out, const Record& record);
 
 // The text of a ParseError for a message: "Zeile L, Spalte C (Byte O): ...".
 std::string DescribeError(const ParseError& error);

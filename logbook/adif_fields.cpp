@@ -28,10 +28,16 @@ int number(std::string_view digits) {
   return n;
 }
 
+// The last `width` digits of n, with leading zeros.
+std::string digits(int n, int width) {
+  std::string out(static_cast<std::size_t>(width), '0');
+  for (int i = width - 1; i >= 0 && n > 0; --i, n /= 10)
+    out[static_cast<std::size_t>(i)] = static_cast<char>('0' + n % 10);
+  return out;
+}
+
 std::string twoDigits(int n) {
-  char buf[8];
-  std::snprintf(buf, sizeof buf, "%02d", n % 100);
-  return buf;
+  return digits(n, 2);
 }
 
 constexpr int kFirstAdifYear = 1930;
@@ -237,9 +243,7 @@ std::optional<Date> ParseAdifDate(std::string_view value) {
 }
 
 std::string FormatAdifDate(const Date& date) {
-  char buf[16];
-  std::snprintf(buf, sizeof buf, "%04d%02d%02d", date.year, date.month, date.day);
-  return buf;
+  return digits(date.year, 4) + twoDigits(date.month) + twoDigits(date.day);
 }
 
 std::string FormatRecordDate(const Date& date) {

@@ -64,6 +64,7 @@ std::string quoted(std::string_view cp437) {
 // Builds the record and its notes.
 class Exporter {
  public:
+  Exporter() { out.record.fields.reserve(20); }
   void Text(const char* name, std::string_view cp437, const char* appField, const char* label) {
     const std::string_view t = trimBlanks(cp437);
     if (t.empty()) return;

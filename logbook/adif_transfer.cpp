@@ -96,7 +96,7 @@ bool ExportLog(platform::Files& files, const ExportRequest& request, ExportRepor
   for (int64_t n = first; n <= last; ++n) {
     const ExportedQso e =
         ExportQso(log.qsos[static_cast<std::size_t>(n - 1)], present ? &station : nullptr);
-    report.text += FormatRecord(e.record);
+    AppendRecord(report.text, e.record);
     ++report.written;
     if (!e.notes.empty()) {
       ++report.incomplete;
@@ -170,6 +170,7 @@ bool ImportLog(platform::Files& files, std::string_view adi, ImportReport& repor
   }
   if (!notTaken.empty()) {
     std::vector<std::string> parts;
+    parts.reserve(notTaken.size());
     for (const auto& [name, times] : notTaken)
       parts.push_back(name + " (" + std::to_string(times) + "×)");
     report.messages.push_back(

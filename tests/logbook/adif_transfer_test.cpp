@@ -303,6 +303,7 @@ TEST(AdifTransfer, WriteErrorOnTheIndexLeavesTheRecords) {
 TEST(AdifTransfer, TheLogHoldsAtMostTenThousand) {
   fake::ScratchDirectory dir;
   std::vector<QsoRecord> full;
+  full.reserve(9'999);
   for (int i = 0; i < 9'999; ++i)
     full.push_back(Qso("QQ" + std::to_string(i), "1.1.26", "1000", "14.2"));
   WriteLog(full);
