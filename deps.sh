@@ -18,9 +18,9 @@ install_missing() {
 }
 
 BUILD_PACKAGES=(g++ cmake ninja-build pkg-config libncurses-dev libasound2-dev)
-# For -DWELLWERK_BENCH=ON (bench/) and -DWELLWERK_FUZZ=ON (fuzz/, clang and
-# libFuzzer).
-BENCH_PACKAGES=(libbenchmark-dev)
+# For -DWELLWERK_BENCH=ON (bench/; nodejs for the side-by-side runs) and
+# -DWELLWERK_FUZZ=ON (fuzz/, clang and libFuzzer).
+BENCH_PACKAGES=(libbenchmark-dev nodejs)
 FUZZ_PACKAGES=(clang-14 libclang-rt-14-dev)
 # clang-format pinned: another version formats some constructs differently.
 TEST_PACKAGES=(libgtest-dev libgmock-dev tmux procps clang-format-14 git)

@@ -8,7 +8,6 @@
 #include <cerrno>
 #include <clocale>
 #include <csignal>
-#include <cstdio>
 #include <cstring>
 #include <ctime>
 #include <string>
@@ -68,6 +67,40 @@ std::string capability(const char* name) {
 void writeTerminal(const char* s) {
   ssize_t ignored = ::write(STDOUT_FILENO, s, std::strlen(s));
   (void)ignored;
+}
+
+// The colours of a PC attribute as an SGR sequence (the blink bit aside).
+std::string sgrFor(uint8_t attr) {
+  static constexpr int kAnsi[8] = {0, 4, 2, 6, 1, 5, 3, 7};
+  int fg = attr & 15;
+  int bg = (attr >> 4) & 7;
+  return "\033[0;" + std::to_string((fg & 8 ? 90 : 30) + kAnsi[fg & 7]) + ";" +
+         std::to_string(40 + kAnsi[bg]) + "m";
+}
+
+// The cells from the top down to the last row that is not blank, in their
+// colours, on a cleared screen; the shell goes on below them.
+std::string screenAsText(const TextScreen::CellArray& cells) {
+  int lastRow = 0;
+  for (int row = 1; row <= kRows; ++row)
+    for (int col = 1; col <= kColumns; ++col) {
+      uint8_t ch = cells[static_cast<std::size_t>((row - 1) * kColumns + col - 1)].ch;
+      if (ch != ' ' && ch != 0) lastRow = row;
+    }
+  std::string out = "\033[0m\033[2J\033[H";
+  for (int row = 1; row <= lastRow; ++row) {
+    int shownAttr = -1;
+    for (int col = 1; col <= kColumns; ++col) {
+      const Cell& cell = cells[static_cast<std::size_t>((row - 1) * kColumns + col - 1)];
+      if (cell.attr != shownAttr) {
+        out += sgrFor(cell.attr);
+        shownAttr = cell.attr;
+      }
+      AppendUtf8(out, Cp437ToUnicode(cell.ch));
+    }
+    out += "\033[0m\r\n";
+  }
+  return out;
 }
 
 TerminalKey terminalKeyFor(int code) {
@@ -166,19 +199,19 @@ CursesTerminal::~CursesTerminal() {
   ReleaseTerminal();
   if (finished_) {
     // Leave the shell in the program's last colours on a cleared screen.
-    char sgr[48];
-    int fg = exitAttr_ & 15;
-    int bg = (exitAttr_ >> 4) & 7;
-    static constexpr int kAnsi[8] = {0, 4, 2, 6, 1, 5, 3, 7};
-    std::snprintf(sgr, sizeof sgr, "\033[0;%d;%dm\033[2J\033[H", (fg & 8 ? 90 : 30) + kAnsi[fg & 7],
-                  40 + kAnsi[bg]);
-    writeTerminal(sgr);
+    writeTerminal((sgrFor(exitAttr_) + "\033[2J\033[H").c_str());
   }
+  if (leaveShown_) writeTerminal(screenAsText(leaveCells_).c_str());
 }
 
 void CursesTerminal::LeaveScreenInAttribute(uint8_t attr) {
   exitAttr_ = attr;
   finished_ = true;
+}
+
+void CursesTerminal::LeaveScreenShowing(const TextScreen& screen) {
+  leaveCells_ = screen.Cells();
+  leaveShown_ = true;
 }
 
 bool CursesTerminal::tooSmall() const {

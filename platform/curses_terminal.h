@@ -34,6 +34,10 @@ class CursesTerminal : public Console {
   // At the normal end of the program: leave the terminal cleared in the
   // given attribute, as the program left its screen.
   void LeaveScreenInAttribute(uint8_t attr);
+  // At the end of a program whose last screen must stay readable (the
+  // alternate screen would take it away): the screen as it is now is written
+  // to the terminal's own screen, down to its last row that is not blank.
+  void LeaveScreenShowing(const TextScreen& screen);
 
  private:
   // Reads what the terminal sends within waitMs (-1: until something).
@@ -64,6 +68,8 @@ class CursesTerminal : public Console {
   bool suspended_ = false;
   bool finished_ = false;
   uint8_t exitAttr_ = 0x07;
+  bool leaveShown_ = false;
+  TextScreen::CellArray leaveCells_{};
   bool mouse_ = false;
   MouseTracker tracker_;
   MousePointer pointer_;

@@ -108,12 +108,18 @@ int RecordFile::Seek(int64_t record) {
 }
 
 int RecordFile::Read(std::string& record) {
+  return ReadRecords(1, record);
+}
+
+int RecordFile::ReadRecords(int64_t count, std::string& records) {
   if (int code = files_.Faults().Check(name_, FileOp::Read)) return code;
   if (fd_ < 0) return kFileNotOpen;
-  std::string buf(recordSize_, '\0');
+  if (count < 0) return kDiskReadError;
+  const std::size_t size = static_cast<std::size_t>(count) * recordSize_;
+  std::string buf(size, '\0');
   std::size_t got = 0;
-  while (got < recordSize_) {
-    ssize_t n = ::read(fd_, buf.data() + got, recordSize_ - got);
+  while (got < size) {
+    ssize_t n = ::read(fd_, buf.data() + got, size - got);
     if (n < 0) {
       if (errno == EINTR) continue;
       return DosResultFromErrno(errno);
@@ -121,7 +127,7 @@ int RecordFile::Read(std::string& record) {
     if (n == 0) return kDiskReadError;  // end of file, or a partial record
     got += static_cast<std::size_t>(n);
   }
-  record = std::move(buf);
+  records = std::move(buf);
   return kOk;
 }
 

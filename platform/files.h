@@ -67,7 +67,10 @@ class RecordFile {
   int Reset(Access access = Access::ReadWrite);  // open an existing file
   int Rewrite();                                 // create or truncate
   int Seek(int64_t record);
-  int Read(std::string& record);       // one record; 100 past the end
+  int Read(std::string& record);  // one record; 100 past the end
+  // `count` records in one go, for reading a whole file quickly; 100 when
+  // fewer remain (the fault switch counts one read).
+  int ReadRecords(int64_t count, std::string& records);
   int Write(std::string_view record);  // padded or cut to the record size
   int Size(int64_t& records);
   // What was written reaches the storage device (fdatasync); the fault

@@ -3,6 +3,5 @@
 namespace wellwerk {
 
 void SatelliteMenu(shell::Program&) {}
-void CardFileMenu(shell::Program&) {}
 
 }  // namespace wellwerk

@@ -7,6 +7,5 @@
 namespace wellwerk {
 
 void SatelliteMenu(shell::Program& p);
-void CardFileMenu(shell::Program& p);
 
 }  // namespace wellwerk

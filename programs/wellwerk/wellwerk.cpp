@@ -1,6 +1,7 @@
 #include "programs/wellwerk/wellwerk.h"
 
 #include "antenna/antenna_menu.h"
+#include "cardfile/card_menu.h"
 #include "locator/locator_conversions.h"
 #include "locator/qth_menu.h"
 #include "logbook/call_index.h"
@@ -114,7 +115,7 @@ void MainMenu(Program& p) {
         moon::EmeMenu(p);
         return;
       case '6':
-        CardFileMenu(p);
+        cardfile::CardFileMenu(p);
         return;
       case '7':
         shell::SetDosDateTime(p);

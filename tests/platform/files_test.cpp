@@ -45,6 +45,23 @@ TEST(RecordFile, PartialRecordReadsAsError) {
   EXPECT_EQ(f.Read(rec), 100);
 }
 
+TEST(RecordFile, ReadsSeveralRecordsInOneGo) {
+  fake::ScratchDirectory dir;
+  fake::WriteFileBytes("many.dat", "aaaabbbbccccdd");
+  platform::Files files;
+  RecordFile f(files, "many.dat", 4);
+  files.Faults().Arm("many.dat", FileOp::Read, 4, 161);
+  ASSERT_EQ(f.Reset(), 0);
+  std::string recs;
+  EXPECT_EQ(f.ReadRecords(2, recs), 0);
+  EXPECT_EQ(recs, "aaaabbbb");
+  EXPECT_EQ(f.ReadRecords(0, recs), 0);
+  EXPECT_EQ(recs, "");
+  EXPECT_EQ(f.ReadRecords(2, recs), 100) << "one whole record and a torn one remain";
+  EXPECT_EQ(f.Seek(0), 0);
+  EXPECT_EQ(f.ReadRecords(1, recs), 161) << "counted as one read";
+}
+
 TEST(RecordFile, NamesMatchWithoutRegardToCase) {
   fake::ScratchDirectory dir;
   fake::WriteFileBytes("Color.dat", "\x01\x02\x03");

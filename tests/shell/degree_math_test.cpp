@@ -79,5 +79,31 @@ TEST(DegreeMath, Normalize360) {
   }
 }
 
+TEST(DegreeMath, DoublePrecisionKeepsTheGuardsAndTheConstant) {
+  using D = DegreeMath<double>;
+  EXPECT_EQ(D::Tan(90.0), 5729578.0);
+  EXPECT_EQ(D::Tan(270.0), 5729578.0);
+  EXPECT_NE(D::Tan(89.99999), 5729578.0);
+  EXPECT_EQ(D::ArcSin(1.0000001), 90.0);
+  EXPECT_EQ(D::ArcSin(-1.0), -90.0);
+  EXPECT_EQ(D::ArcCos(1.0), 0.0);
+  EXPECT_EQ(D::ArcCos(-1.5), 180.0);
+  EXPECT_EQ(D::Normalize360(-30.0), 330.0);
+  EXPECT_EQ(D::Normalize360(-720.0), 0.0);
+  // Every figure agrees with the extended helpers far below what is shown.
+  for (double x : {-725.0, -30.0, 0.5, 33.3, 89.9, 180.0, 271.1, 359.9}) {
+    SCOPED_TRACE(x);
+    EXPECT_NEAR(D::Sin(x), static_cast<double>(SinDeg(x)), 1e-14);
+    EXPECT_NEAR(D::Cos(x), static_cast<double>(CosDeg(x)), 1e-14);
+    EXPECT_NEAR(D::Tan(x), static_cast<double>(TanDeg(x)), 1e-13 * (1 + std::fabs(D::Tan(x))));
+  }
+  for (double x : {-0.999, -0.5, 0.0, 0.3, 0.9999999}) {
+    SCOPED_TRACE(x);
+    EXPECT_NEAR(D::ArcSin(x), static_cast<double>(ArcSinDeg(x)), 1e-10);
+    EXPECT_NEAR(D::ArcCos(x), static_cast<double>(ArcCosDeg(x)), 1e-10);
+    EXPECT_NEAR(D::ArcTan(x * 50), static_cast<double>(ArcTanDeg(x * 50)), 1e-12);
+  }
+}
+
 }  // namespace
 }  // namespace shell

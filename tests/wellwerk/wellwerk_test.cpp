@@ -231,6 +231,7 @@ TEST_F(MainMenuTest, EachKeyReachesItsEntry) {
   m.console.Keys("40");  // antenna menu, back
   m.console.Keys("20");  // logbook menu, back
   m.console.Keys("50");  // EME menu, back
+  m.console.Keys("60");  // card-file menu, back
   m.console.Keys("9");
   m.console.Pause(1500);
   m.console.Keys("\x1b");             // big clock, ESC
@@ -245,6 +246,7 @@ TEST_F(MainMenuTest, EachKeyReachesItsEntry) {
   EXPECT_TRUE(shown("* Wellwerk Antennenberechnung *"));
   EXPECT_TRUE(shown("* Wellwerk Logbuchführung *"));
   EXPECT_TRUE(shown("* Wellwerk EME Optionen *"));
+  EXPECT_TRUE(shown("* Wellwerk Dateiverwaltung *"));
   EXPECT_TRUE(shown("Ende der Uhr mit ESC"));
   EXPECT_TRUE(shown("DOS Kommando eingeben oder Ende mit Return"));
   EXPECT_TRUE(shown("QTH-Kenner eingeben und auf Diskette speichern"));
@@ -256,8 +258,8 @@ TEST_F(MainMenuTest, EachKeyReachesItsEntry) {
 
 TEST_F(MainMenuTest, EntriesReturnToTheMenu) {
   // Entries whose screens do not need keys return to the main loop, which
-  // draws the menu again; the EME menu is left with its 0.
-  m.console.Keys("1650X");
+  // draws the menu again; the card-file and EME menus are left with their 0.
+  m.console.Keys("16050X");
   EXPECT_EQ(wellwerk::RunWellwerk(m.program, {"X"}), 0);
   EXPECT_TRUE(m.console.ScriptDone());
 }

@@ -1,0 +1,130 @@
+#include "cardfile/card_menu.h"
+
+#include <string>
+
+#include "cardfile/card_entry.h"
+#include "cardfile/card_files.h"
+#include "cardfile/card_print.h"
+#include "cardfile/card_search.h"
+#include "platform/cp437.h"
+#include "shell/file_error.h"
+#include "shell/input_fields.h"
+#include "shell/mouse.h"
+#include "shell/screen.h"
+
+namespace cardfile {
+namespace {
+
+using shell::Program;
+
+// The mouse layout of this menu: items 1-9 on rows 8-16, 0 on row 17, the
+// key digits at column 64.
+constexpr int kHighestItem = 9;
+constexpr int kMarkColumn = 64;
+constexpr int kFirstItemRow = 8;
+constexpr int kLastItemRow = 17;
+
+void drawCardFileMenu(Program& p, const CardFile& c) {
+  shell::DrawMenuScreen(p, "* Wellwerk Dateiverwaltung *",
+                        {
+                            "Datensätze eintragen und speichern............(1)"_cp,
+                            "Datensätze schnell nach Index suchen..........(2)"_cp,
+                            "Datensätze suchen / listen / editieren........(3)"_cp,
+                            "Datensätze auf  Bildschirm auflisten..........(4)"_cp,
+                            "Datensätze über Drucker ausgeben..............(5)"_cp,
+                            "Einen bestimmten Datensatz listen/editieren...(6)"_cp,
+                            "Adressenlabels drucken........................(7)"_cp,
+                            "Alle Daten löschen............................(8)"_cp,
+                            "Neue Eingabemaske erstellen...................(9)"_cp,
+                            "Rückkehr ins Hauptmenü........................(0)"_cp,
+                        },
+                        kFirstItemRow, 1, "Bitte Ihre Wahl ? ");
+  shell::WriteCentered(p, "Bisher gespeicherte Datensätze.................: "_cp, 7);
+  shell::Write(p, std::to_string(c.CardCount));
+}
+
+}  // namespace
+
+void DeleteAllCards(Program& p, CardFile& c) {
+  shell::ClearScreen(p);
+  shell::DrawFrame(p);
+  shell::InverseColors(p);
+  shell::WriteCentered(p, " Wollen Sie wirklich alles löschen ???? J/N "_cp, 10);
+  uint8_t key = 0;
+  do {
+    key = shell::ReadWholeKey(p).code;
+    if (key >= 'a' && key <= 'z') key = static_cast<uint8_t>(key - 'a' + 'A');
+  } while (key != 'J' && key != 'N');
+  shell::NormalColors(p);
+  if (key != 'J') return;
+
+  platform::Files& files = p.machine.Disk();
+  platform::RecordFile index(files, kCardIndexFile, kCardKeySize);
+  if (!shell::CheckIo(p, index.Rewrite())) return;
+  platform::RecordFile data(files, kCardDataFile, kCardRecordSize);
+  if (!shell::CheckIo(p, data.Rewrite())) return;
+  if (!shell::CheckIo(p, data.Close()) || !shell::CheckIo(p, index.Close())) return;
+  c.CardCount = 0;
+  c.CardIndex.clear();
+  c.CardIndex.shrink_to_fit();
+}
+
+void CardFileMenu(Program& p) {
+  shell::ClearScreen(p);
+  shell::DrawFrame(p);
+  shell::DrawHeaderDividers(p);
+  shell::ShowDateTimeHeader(p);
+  shell::InverseColors(p);
+  shell::WriteCentered(p, "Index wird in den Speicher gelesen", 10);
+  shell::NormalColors(p);
+
+  CardFile c;
+  PrepareCardIndex(p, c);
+  LoadCardMask(p, c);
+
+  bool leave = false;
+  while (!leave) {
+    c.currentNumber = 0;
+    drawCardFileMenu(p, c);
+    const int choice = shell::ReadMenuChoice(p, kHighestItem, shell::kCardFileMenu, kMarkColumn,
+                                             kFirstItemRow, kLastItemRow);
+    switch (choice) {
+      case 0:
+        leave = true;
+        break;
+      case 1:
+        EnterCards(p, c);
+        break;
+      case 2:
+        QuickSearchCards(p, c);
+        break;
+      case 3:
+        SearchCards(p, c);
+        break;
+      case 4:
+        ListCards(p, c);
+        break;
+      case 5:
+        PrintCards(p, c);
+        break;
+      case 6:
+        ShowCardByNumber(p, c);
+        break;
+      case 7:
+        PrintAddressLabels(p, c);
+        break;
+      case 8:
+        DeleteAllCards(p, c);
+        break;
+      case 9:
+        shell::ClearScreen(p);
+        EditMask(p, c);
+        break;
+      default:
+        break;  // nothing chosen (the mouse was switched off): draw again
+    }
+  }
+  shell::ClearScreen(p);
+}
+
+}  // namespace cardfile

@@ -1,0 +1,221 @@
+#include "satellite/element_entry.h"
+
+#include <array>
+#include <string>
+
+#include "platform/cp437.h"
+#include "platform/key_codes.h"
+#include "satellite/element_files.h"
+#include "shell/file_error.h"
+#include "shell/input_fields.h"
+#include "shell/mouse.h"
+#include "shell/screen.h"
+
+namespace satellite {
+namespace {
+
+using shell::Program;
+
+// The entry menu: items a-m on rows 6-18, x on row 19, keys at column 64.
+constexpr int kEndChoice = 24;  // 'X' - 64
+constexpr int kMarkColumn = 64;
+constexpr int kFirstMenuRow = 6;
+constexpr int kLastMenuRow = 19;
+
+constexpr int kLabelColumn = 13;
+constexpr int kValueColumn = 59;
+constexpr int kBlankCells = 18;
+
+struct FieldLayout {
+  const char* label;
+  int maxLength;
+};
+constexpr std::array<FieldLayout, 9> kFields = {{
+    {"1 Epochzeit (epochtime)....................:  ", 18},
+    {"2 Inklination..............................:  ", 8},
+    {"3 Raan (RA of node)........................:  ", 9},
+    {"4 Exzentrizitaet (eccentricity)............:  ", 12},
+    {"5 Argument des Perig (arg of perigee)......:  ", 8},
+    {"6 Mean Anomaly (mittlere Anomalie).........:  ", 8},
+    {"7 Mean Motion (mittlere Bewegung)..........:  ", 18},
+    {"8 Decay rate (Wenn unbekannt, dann RETURN).:  ", 12},
+    {"9 Umlaufnummer (epoch revolution)..........:  ", 7},
+}};
+
+int fieldRow(int field) {
+  return 4 + 2 * (field - 1);
+}
+
+const FieldLayout& layoutOf(int field) {
+  return kFields[static_cast<std::size_t>(field - 1)];
+}
+
+void drawEntryMenu(Program& p) {
+  shell::DrawMenuScreen(p, "* Dateneingaberoutine für Keplerelemente *"_cp,
+                        {
+                            "Amsat Oscar 10.................................(a)"_cp,
+                            "Amsat Oscar 11.................................(b)"_cp,
+                            "Amsat Oscar 12.(JSAT)..........................(c)"_cp,
+                            "Amsat Oscar 13 ................................(d)"_cp,
+                            "Radio-Sputnik 10 (RS10/11).....................(e)"_cp,
+                            "Radio-Sputnik 12 (RS12/13).....................(f)"_cp,
+                            "UOSAT OSCAR 14.................................(g)"_cp,
+                            "UOSAT OSCAR 15.................................(h)"_cp,
+                            "AMSAT OSCAR 16 ( PACSAT).......................(i)"_cp,
+                            "DOVE OSCAR 17..................................(j)"_cp,
+                            "WEBER OSCAR 18.................................(k)"_cp,
+                            "LU OSCAR 19....................................(l)"_cp,
+                            "FUJI OSCAR 20..................................(m)"_cp,
+                            "Zurück ins Satelliten Menü.....................(x)"_cp,
+                        },
+                        kFirstMenuRow, 1, "Bitte Ihre Wahl ?");
+}
+
+bool isEntryChoice(int choice) {
+  return (choice >= 1 && choice <= 13) || choice == kEndChoice;
+}
+
+// 1-13 for the satellites a-m, kEndChoice for x.
+int readEntryChoice(Program& p) {
+  if (p.MouseEnabled) {
+    shell::MarkMenuRows(p, kMarkColumn, kFirstMenuRow, kLastMenuRow);
+    shell::ShowMouseHint(p);
+    const int choice = shell::MouseMenuPick(p, kEndChoice, shell::kElementEntryMenu);
+    if (isEntryChoice(choice)) return choice;
+    // No driver after all: the keyboard chooses.
+  }
+  for (;;) {
+    const shell::WholeKey key = shell::ReadWholeKey(p);
+    if (key.Extended()) continue;
+    const std::string upper = shell::UpperGerman(std::string(1, static_cast<char>(key.code)));
+    const int choice = static_cast<unsigned char>(upper[0]) - 64;
+    if (isEntryChoice(choice)) return choice;
+  }
+}
+
+// Reads field n at its place until its rule accepts the value.
+void readField(Program& p, SatelliteContext& ctx, int field, bool correcting) {
+  const int row = fieldRow(field);
+  double value = 0;
+  do {
+    shell::GotoXY(p, kValueColumn, row);
+    shell::Write(p, std::string(kBlankCells, ' '));
+    shell::GotoXY(p, kValueColumn, row);
+    value = shell::ReadNumberField(p, layoutOf(field).maxLength);
+  } while (!AcceptsElementValue(field, value, correcting));
+  ElementField(ctx.Elements, field) = value;
+  if (field == 8) DefaultDecay(ctx.Elements, ctx.SatelliteCode);
+}
+
+// Waits for RETURN (true) or ESC (false).
+bool waitForStart(Program& p) {
+  for (;;) {
+    const shell::WholeKey key = shell::ReadWholeKey(p);
+    if (key.code == platform::key::kEnter) return true;
+    if (key.code == platform::key::kEsc) return false;
+  }
+}
+
+uint8_t readUpperKey(Program& p) {
+  const shell::WholeKey key = shell::ReadWholeKey(p);
+  if (key.Extended()) return 0;
+  return static_cast<uint8_t>(shell::UpperGerman(std::string(1, static_cast<char>(key.code)))[0]);
+}
+
+void confirmEntries(Program& p, SatelliteContext& ctx) {
+  shell::SetDisplayIntensity(p);
+  for (;;) {
+    shell::WriteCentered(p, "  Sind alle Eingaben richtig ?? J/N   ", 24);
+    const uint8_t answer = readUpperKey(p);
+    if (answer == 'J') return;
+    if (answer != 'N') continue;
+    shell::WriteCentered(p, " Welche Eingabe ist falsch ? Bitte Nr ", 24);
+    const int field = shell::ReadMenuDigit(p, kLastElementField);
+    if (field >= kFirstElementField) CorrectElementField(p, ctx, field);
+  }
+}
+
+void askSchedule(Program& p, KeplerElementSet& e) {
+  shell::ClearScreen(p);
+  shell::DrawFrame(p);
+  shell::InverseColors(p);
+  shell::WriteCentered(p, "Zusatzdaten für OSCAR 13 eingeben"_cp, 4);
+  shell::NormalColors(p);
+  shell::WriteCentered(p, "Wenn nicht bekannt, bitte nur RETURN drücken"_cp, 6);
+  const struct {
+    const char* prompt;
+    double KeplerElementSet::*value;
+  } questions[] = {
+      {"MA Wert des Transpondereinschaltpunktes....: ", &KeplerElementSet::MaTransponderOn},
+      {"MA Wert für Beginn von Mode JL.............: ", &KeplerElementSet::MaModeJlStart},
+      {"MA Wert für Ende Mode JL...................: ", &KeplerElementSet::MaModeJlEnd},
+      {"MA Wert des Transponderabschaltpunktes.....: ", &KeplerElementSet::MaTransponderOff},
+  };
+  int row = 8;
+  for (const auto& q : questions) {
+    shell::WriteCentered(p, platform::Cp(q.prompt), row);
+    e.*q.value = shell::ReadNumberField(p, 3);
+    row += 2;
+  }
+}
+
+// One set for the file; false when the operator left with ESC or the file
+// could not be written.
+bool enterOneSet(Program& p, SatelliteContext& ctx, const std::string& fileName) {
+  KeplerElementSet& e = ctx.Elements;
+  e.MaTransponderOn = e.MaModeJlStart = e.MaModeJlEnd = e.MaTransponderOff = 0;
+
+  shell::ClearScreen(p);
+  shell::DrawFrame(p);
+  shell::InverseColors(p);
+  shell::WriteCentered(
+      p, "Datei " + fileName + " wird angelegt. Bitte Diskette schreibbereit machen", 2);
+  shell::NormalColors(p);
+  for (int field = kFirstElementField; field <= kLastElementField; ++field)
+    shell::WriteAt(p, kLabelColumn, fieldRow(field), layoutOf(field).label);
+  shell::WriteCentered(p, "Beginn mit RETURN. Ausstieg mit ESC", 24);
+  if (!waitForStart(p)) return false;
+  shell::DrawFrame(p);
+
+  for (int field = kFirstElementField; field <= kLastElementField; ++field)
+    readField(p, ctx, field, false);
+  confirmEntries(p, ctx);
+
+  if (ctx.SatelliteCode == kOscar13Code) askSchedule(p, e);
+  ApplyScheduleDefaults(e);
+  DecodeEpochDate(e);
+  ctx.FileMeanMotion = e.MeanMotion;
+  ctx.DataFileName = fileName;
+
+  if (!shell::CheckIo(p, StoreElementSetFile(p.machine.Disk(), fileName, e))) return false;
+  shell::ClearScreen(p);
+  shell::DrawFrame(p);
+  shell::WriteCentered(p, "Datendatei angelegt mit Namen : " + fileName, 10);
+  p.machine.Delay(2000);
+  return true;
+}
+
+}  // namespace
+
+void CorrectElementField(Program& p, SatelliteContext& ctx, int field) {
+  if (field < kFirstElementField || field > kLastElementField) return;
+  shell::WriteAt(p, kLabelColumn, fieldRow(field), layoutOf(field).label);
+  readField(p, ctx, field, true);
+}
+
+void EnterElementSet(Program& p, SatelliteContext& ctx, bool fromOwnMenu) {
+  if (fromOwnMenu) {
+    enterOneSet(p, ctx, shell::UpperGerman(ctx.SatelliteName));
+    return;
+  }
+  for (;;) {
+    drawEntryMenu(p);
+    const int choice = readEntryChoice(p);
+    if (choice == kEndChoice) return;
+    const BuiltInSatellite& satellite = kBuiltInSatellites[static_cast<std::size_t>(choice - 1)];
+    ctx.SatelliteCode = satellite.code;
+    if (!enterOneSet(p, ctx, shell::UpperGerman(satellite.entryFile))) return;
+  }
+}
+
+}  // namespace satellite

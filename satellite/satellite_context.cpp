@@ -1,0 +1,46 @@
+#include "satellite/satellite_context.h"
+
+#include <cmath>
+
+namespace satellite {
+
+void SetObserver(SatelliteContext& ctx) {
+  const int16_t zone = ctx.Site.ZoneCorrection;
+  ctx.Site = ObserverAt(ctx.Site.ActiveLocator);
+  ctx.Site.ZoneCorrection = zone;
+  const double e = ctx.Elements.Eccentricity;
+  ctx.Orbit.EccentricityFactor = std::sqrt((1.0 + e) / (1.0 - e));
+}
+
+WorkingDate CurrentWorkingDate(const shell::Program& p) {
+  return {p.CurrentDay, p.CurrentMonth, p.CurrentYearSince1900};
+}
+
+void PrepareOrbit(shell::Program& p, SatelliteContext& ctx) {
+  ctx.Orbit =
+      PrepareOrbit(ctx.Elements, ctx.FileMeanMotion, ctx.SatelliteName, CurrentWorkingDate(p));
+  ctx.Elements.MeanMotion = ctx.Orbit.MeanMotion;
+}
+
+void ComputePosition(shell::Program& p, SatelliteContext& ctx) {
+  ComputePosition(ctx.Elements, ctx.Site, CurrentWorkingDate(p), ctx.UtcHours, ctx.Orbit);
+}
+
+void ReadClockUtc(shell::Program& p, SatelliteContext& ctx) {
+  const platform::Clock& clock = p.machine.DosClock();
+  platform::DosDate date = clock.GetDate();
+  platform::DosTime time = clock.GetTime();
+  // At midnight the date may have turned between the two reads; the time
+  // must belong to the date it is used with.
+  const platform::DosDate again = clock.GetDate();
+  if (again.day != date.day) {
+    date = again;
+    time = clock.GetTime();
+  }
+  ctx.UtcHours = time.hour + time.minute / 60.0 + time.second / 3600.0;
+  p.CurrentDay = date.day;
+  p.CurrentMonth = date.month;
+  p.CurrentYearSince1900 = date.year - 1900;
+}
+
+}  // namespace satellite

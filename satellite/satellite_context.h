@@ -1,0 +1,54 @@
+// The satellite worked on during one visit of the satellite menu: its files,
+// its element set, the observer and the last propagation step; and the
+// program-level forms of the two propagation stages, which take the working
+// date from the program and the moment from the context.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "satellite/kepler_elements.h"
+#include "satellite/propagation.h"
+#include "shell/program.h"
+
+namespace satellite {
+
+// ElementStatus: 0 lets the menu compute; anything else sends it back to
+// its main menu.
+enum ElementStatusCode : int {
+  kStatusNormal = 0,
+  kNoLocatorFile = 10,
+  kNoElementFile = 20,
+  kUnreadableElementFile = 21,  // the error window has been shown
+};
+
+struct SatelliteContext {
+  std::string DataFileName;   // the element file, CP437, up to 12 characters
+  std::string SatelliteName;  // as the computations know it ("OSCAR13"), up to 12
+  KeplerElementSet Elements;  // MeanMotion decayed to the date once prepared
+  double FileMeanMotion = 0;  // the mean motion as the file holds it
+  int16_t SatelliteCode = 0;  // decay group, kOscar13Code for the schedule
+  int ElementStatus = kStatusNormal;
+  Observer Site;        // ActiveLocator and its coordinates
+  double UtcHours = 0;  // of the moment computed
+  OrbitState Orbit;
+};
+
+// The observer from Site.ActiveLocator, keeping the zone correction; and the
+// eccentricity factor of the element set in use.
+void SetObserver(SatelliteContext& ctx);
+
+// The working date of the program.
+WorkingDate CurrentWorkingDate(const shell::Program& p);
+
+// PrepareOrbit for the working date; Elements.MeanMotion becomes the
+// decayed value, FileMeanMotion stays.
+void PrepareOrbit(shell::Program& p, SatelliteContext& ctx);
+// ComputePosition for the working date at ctx.UtcHours.
+void ComputePosition(shell::Program& p, SatelliteContext& ctx);
+
+// UtcHours from the DOS time (whole seconds) and the working date from the
+// DOS date.
+void ReadClockUtc(shell::Program& p, SatelliteContext& ctx);
+
+}  // namespace satellite
