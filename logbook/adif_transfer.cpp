@@ -57,7 +57,9 @@ bool ExportLog(platform::Files& files, const ExportRequest& request, ExportRepor
     return false;
   }
   StationData station;
-  const int stationCode = LoadStationData(files, station);
+  platform::RecordFile stations(files, kStationsFile, kStationRecordSize);
+  int stationCode = stations.Reset(platform::Access::Read);
+  if (stationCode == 0) stationCode = ReadStationData(stations, station);
   const bool present = stationCode == 0;
   const auto count = static_cast<int64_t>(log.qsos.size());
   const int64_t first = std::max<int64_t>(request.from, 1);

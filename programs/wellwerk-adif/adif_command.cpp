@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "logbook/adif_transfer.h"
+#include "logbook/log_sheets.h"
 #include "logbook/qso_record.h"
 #include "platform/file_lock.h"
 #include "platform/files.h"
@@ -90,6 +91,14 @@ int runExport(const std::vector<std::string>& args) {
   request.createdTimestamp = createdTimestamp();
 
   platform::Files files;
+  // The export is written beside and renamed over its target: aimed at the
+  // logbook itself it would replace the QSOs with their ADIF text.
+  if (target != "-" && logbook::IsProgramDataFile(files, target)) {
+    std::cerr << "wellwerk-adif: " << target
+              << " ist eine Datendatei von wellwerk; bitte einen anderen Namen wählen, "
+                 "nichts geschrieben.\n";
+    return kNothingDone;
+  }
   logbook::adif::ExportReport result;
   if (!logbook::adif::ExportLog(files, request, result)) {
     std::cerr << "wellwerk-adif: " << result.failure << '\n';

@@ -51,6 +51,14 @@ check "first QSO as ADIF" grep -qF \
   "$ORIG/first.adi"
 check "satellite QSO" grep -qF "<SAT_NAME:4>AO10 <PROP_MODE:3>SAT" "$ORIG/first.adi"
 check "the file is ASCII" bash -c '! LC_ALL=C grep -q "[^ -~]" "$1"' _ "$ORIG/first.adi"
+before=$(md5sum "$ORIG/logfile.dat" "$ORIG/log.idx" "$ORIG/stations.dat")
+for name in logfile.dat LOG.IDX Stations.Dat; do
+  run_adif "$ORIG" export "$name"
+  check "export onto $name refused: status 2" bash -c \
+    '[ "$1" = 2 ] && grep -qF "ist eine Datendatei von wellwerk" <<<"$2"' _ "$RC" "$ERR"
+done
+check "the logbook files are untouched" \
+  test "$before" = "$(md5sum "$ORIG/logfile.dat" "$ORIG/log.idx" "$ORIG/stations.dat")"
 run_adif "$ORIG" export --from 2 --to 3 -
 check "a range to standard output" bash -c \
   '[ "$1" = 0 ] && [ "$(grep -c "<EOR>" <<<"$2")" = 2 ] && grep -qF "<CALL:5>QQ2XY" <<<"$2"' _ "$RC" "$OUT"
