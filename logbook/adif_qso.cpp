@@ -181,9 +181,8 @@ bool importFrequency(Importer& in, std::string& frequency) {
                    "Band " + quoted(adifBand) + " haben mehr als 4 Zeichen");
 }
 
-bool importQsl(Importer& in, const char* name, const char* app, const char* label,
-               std::string& value) {
-  const std::optional<std::string> kept = in.App(app);
+bool importQsl(Importer& in, const char* name, const char* label, std::string& value) {
+  const std::optional<std::string> kept = in.App(name);
   if (kept) {
     value = *kept;
     return in.Fits(value, qso::kQslSentCapacity, label);
@@ -234,8 +233,7 @@ bool importQso(Importer& in, QsoRecord& q) {
   }
 
   struct Plain {
-    const char* name;
-    const char* app;
+    const char* name;  // of the ADIF field and of its application field
     const char* label;
     std::string QsoRecord::*member;
     std::size_t capacity;
@@ -243,15 +241,14 @@ bool importQso(Importer& in, QsoRecord& q) {
     bool blankWhenEmpty;
   };
   const Plain plain[] = {
-      {"RST_SENT", "RST_SENT", "Rapport gegeben", &QsoRecord::rstGiven, qso::kRstGivenCapacity,
-       false, false},
-      {"RST_RCVD", "RST_RCVD", "Rapport erhalten", &QsoRecord::rstReceived,
-       qso::kRstReceivedCapacity, false, false},
-      {"NAME", "NAME", "Name", &QsoRecord::opName, qso::kOpNameCapacity, true, true},
-      {"QTH", "QTH", "QTH", &QsoRecord::qth, qso::kQthCapacity, true, true},
+      {"RST_SENT", "Rapport gegeben", &QsoRecord::rstGiven, qso::kRstGivenCapacity, false, false},
+      {"RST_RCVD", "Rapport erhalten", &QsoRecord::rstReceived, qso::kRstReceivedCapacity, false,
+       false},
+      {"NAME", "Name", &QsoRecord::opName, qso::kOpNameCapacity, true, true},
+      {"QTH", "QTH", &QsoRecord::qth, qso::kQthCapacity, true, true},
   };
   for (const Plain& f : plain) {
-    kept = in.App(f.app);
+    kept = in.App(f.name);
     std::string& value = q.*f.member;
     if (kept) {
       value = *kept;
@@ -274,8 +271,8 @@ bool importQso(Importer& in, QsoRecord& q) {
   if (!in.Fits(q.mode, qso::kModeCapacity, "Betriebsart")) return false;
 
   if (!importFrequency(in, q.frequency)) return false;
-  if (!importQsl(in, "QSL_SENT", "QSL_SENT", "QSL abgeschickt", q.qslSent)) return false;
-  return importQsl(in, "QSL_RCVD", "QSL_RCVD", "QSL eingegangen", q.qslReceived);
+  if (!importQsl(in, "QSL_SENT", "QSL abgeschickt", q.qslSent)) return false;
+  return importQsl(in, "QSL_RCVD", "QSL eingegangen", q.qslReceived);
 }
 
 }  // namespace
