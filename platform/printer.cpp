@@ -7,6 +7,7 @@
 #include <string>
 
 #include "platform/dos_result.h"
+#include "platform/files.h"
 #include "platform/process_signals.h"
 
 namespace platform {
@@ -55,6 +56,8 @@ int Printer::open() {
 }
 
 int Printer::Write(std::string_view bytes) {
+  if (faults_)
+    if (int code = faults_->Check(kPrinterDevice, FileOp::Write)) return code;
   if (int code = open()) return code;
   if (!bytes.empty() && std::fwrite(bytes.data(), 1, bytes.size(), out_) != bytes.size())
     return kDeviceWriteFault;
@@ -64,6 +67,16 @@ int Printer::Write(std::string_view bytes) {
 
 int Printer::Close() {
   if (!out_) return kOk;
+  if (faults_)
+    if (int code = faults_->Check(kPrinterDevice, FileOp::Close)) {
+      // The job ends all the same; the next one starts a new stream.
+      if (pipe_)
+        ::pclose(out_);
+      else
+        std::fclose(out_);
+      out_ = nullptr;
+      return code;
+    }
   int rc = pipe_ ? ::pclose(out_) : std::fclose(out_);
   out_ = nullptr;
   return rc == 0 ? kOk : kDeviceWriteFault;
