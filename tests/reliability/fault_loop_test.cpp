@@ -100,7 +100,10 @@ struct Operation {
   std::string name;
   std::vector<std::string> targets;  // the files the faults go to
   std::function<void()> seed;        // the files stored before it runs
-  // Opens what the menu opens first, scripts the keys and runs it.
+  // What the menu has opened before the operator chooses it; faults count
+  // from after it.
+  std::function<void(Session&)> open;
+  // Scripts the keys and runs it.
   std::function<void(Session&)> run;
   // The next start: opens the files as the program does and checks that
   // they agree; gtest failures name the run.
@@ -108,6 +111,9 @@ struct Operation {
   // A text that tells the failure when the operation has its own message
   // instead of the file-error window.
   std::string ownErrorText;
+  // For an operation that stores twice: its first step alone, whose result
+  // is as good an outcome as the whole one.
+  std::function<void(Session&)> firstStep;
 };
 
 struct Session {
@@ -257,6 +263,8 @@ void SeedAll() {
 const std::string kQso1 = "dl9new\r1230\r22.12.26\r59\r57\rhans\rberlin\r2m\rssb\rj\r\r";
 const std::string kQso2 = "dk2xx\r1301\r22.12.26\r55\r56\r\r\r70cm\rfm\r\rn\r";
 
+void NothingOpen(Session&) {}
+
 void OpenLogbook(Session& r) {
   ASSERT_TRUE(logbook::PrepareCallIndex(r.p));
 }
@@ -275,152 +283,179 @@ std::vector<Operation> Operations() {
       {"QSO-Eingabe, zwei QSOs",
        {"logfile.dat", "log.idx"},
        SeedAll,
+       OpenLogbook,
        [](Session& r) {
-         OpenLogbook(r);
          r.m.console.Keys(kQso1 + "0" + kQso2 + kEsc);
          logbook::EnterQsos(r.p, r.logbook);
        },
        LogbookNextStart,
+       {},
        {}},
       {"QSO-Eingabe, dann editieren",
        {"logfile.dat", "log.idx"},
        SeedAll,
+       OpenLogbook,
        [](Session& r) {
-         OpenLogbook(r);
          r.m.console.Keys(kQso1 + "1" + "x" + kEsc);
          logbook::EnterQsos(r.p, r.logbook);
        },
        LogbookNextStart,
-       {}},
+       {},
+       [](Session& r) {
+         r.m.console.Keys(kQso1 + kEsc);
+         logbook::EnterQsos(r.p, r.logbook);
+       }},
       {"QSO editieren (Nummer)",
        {"logfile.dat", "log.idx"},
        SeedAll,
+       OpenLogbook,
        [](Session& r) {
-         OpenLogbook(r);
          r.m.console.Keys("2\r1x" + kEsc);
          logbook::ShowQsoByNumber(r.p, r.logbook);
        },
        LogbookNextStart,
+       {},
        {}},
       {"QSO editieren (Suche)",
        {"logfile.dat", "log.idx"},
        SeedAll,
+       OpenLogbook,
        [](Session& r) {
-         OpenLogbook(r);
          r.m.console.Keys("F5\r3x" + kEsc);
          logbook::SearchQsosByCall(r.p, r.logbook);
        },
        LogbookNextStart,
+       {},
        {}},
       {"Alle QSOs löschen",
        {"logfile.dat", "log.idx"},
        SeedAll,
+       OpenLogbook,
        [](Session& r) {
-         OpenLogbook(r);
          r.m.console.Keys("j\r");
          logbook::DeleteAllQsos(r.p, r.logbook);
        },
        LogbookNextStart,
+       {},
        {}},
       {"Stationsdaten",
        {"stations.dat"},
        SeedAll,
+       NothingOpen,
        [](Session& r) {
          r.m.console.Keys("erika muster\rweg 1\r12345 dorf\r100 w\rdl9new\rjo62qm\r");
          logbook::EnterStationData(r.p);
        },
        StationNextStart,
+       {},
        {}},
       {"Karteikarten eingeben, zwei Karten",
        {"datei.dat", "datei.idx", "maske.dat"},
        SeedAll,
+       OpenCards,
        [](Session& r) {
-         OpenCards(r);
          r.m.console.Keys("eins\rschulze" + kEnd + "0" + "zwei\rmeier" + kEnd + kEnd);
          cardfile::EnterCards(r.p, r.cards);
        },
        CardNextStart,
+       {},
        {}},
       {"Karteikarte editieren",
        {"datei.dat", "datei.idx"},
        SeedAll,
+       OpenCards,
        [](Session& r) {
-         OpenCards(r);
          r.m.console.Keys("2\r1x" + kEnd);
          cardfile::ShowCardByNumber(r.p, r.cards);
        },
        CardNextStart,
+       {},
        {}},
       {"Alle Karteikarten löschen",
        {"datei.dat", "datei.idx"},
        SeedAll,
+       OpenCards,
        [](Session& r) {
-         OpenCards(r);
          r.m.console.Keys("j");
          cardfile::DeleteAllCards(r.p, r.cards);
        },
        CardNextStart,
+       {},
        {}},
       {"Maske editieren",
        {"maske.dat"},
        SeedAll,
+       OpenCards,
        [ctrlY](Session& r) {
-         OpenCards(r);
          r.m.console.Keys(ctrlY + "rufzeichen" + kEnd);
          cardfile::EditMask(r.p, r.cards);
        },
        CardNextStart,
+       {},
        {}},
       {"Eigener QTH-Kenner (Hauptmenü 8)",
        {"QTH.dat"},
        SeedAll,
+       NothingOpen,
        [](Session& r) {
          r.m.console.Keys("jo62qm\r");
          shell::EnterOwnQth(r.p);
        },
        QthNextStart,
+       {},
        {}},
       {"QTH.dat angelegt beim EME-Menü",
        {"QTH.dat"},
        [] {},
+       NothingOpen,
        [](Session& r) { moon::LoadEmeLocator(r.p); },
        QthNextStart,
+       {},
        {}},
       {"color.dat angelegt beim Start",
        {"color.dat"},
        [] {},
+       NothingOpen,
        [](Session& r) { shell::LoadColors(r.p); },
        ColorNextStart,
+       {},
        {}},
       {"Install speichert color.dat",
        {"color.dat"},
        SeedAll,
+       NothingOpen,
        [](Session& r) {
          r.m.console.Keys("2\r1\r14\rj");
          install::RunInstaller(r.p);
        },
        ColorNextStart,
-       "Fehler beim Schreiben der Datei"},
+       "Fehler beim Schreiben der Datei",
+       {}},
       {"Keplerelemente eingeben (OSCAR10.DAT)",
        {"OSCAR10.DAT"},
        SeedAll,
+       NothingOpen,
        [](Session& r) {
          r.m.console.Keys("a\r126350.5\r51.64\r120.5\r0.0005\r90\r270\r15.5\r\r50000\rJx");
          satellite::EnterElementSet(r.p, r.satellite, false);
        },
        ElementNextStart,
+       {},
        {}},
       {"satname.dat, ein Satellit dazu",
        {"satname.dat"},
        SeedAll,
+       NothingOpen,
        [](Session& r) {
          shell::CheckIo(r.p, satellite::AppendSatelliteName(r.m.machine.Disk(), "ZWEITSAT"));
        },
        SatNameNextStart,
+       {},
        {}},
       {"EME-Liste über Drucker",
        {platform::kPrinterDevice},
        SeedAll,
+       NothingOpen,
        [](Session& r) {
          r.p.OwnLocator = "JO40AA";
          moon::EmeState& s = r.eme;
@@ -434,26 +469,29 @@ std::vector<Operation> Operations() {
          moon::RunMoonLoop(r.p, s);
        },
        NothingStored,
+       {},
        {}},
       {"Karteikarten drucken",
        {platform::kPrinterDevice, "datei.dat"},
        SeedAll,
+       OpenCards,
        [](Session& r) {
-         OpenCards(r);
          r.m.console.Keys("1\r2\r");
          cardfile::PrintCards(r.p, r.cards);
        },
        CardNextStart,
+       {},
        {}},
       {"Adressenlabels drucken",
        {platform::kPrinterDevice, "datei.dat"},
        SeedAll,
+       OpenCards,
        [](Session& r) {
-         OpenCards(r);
          r.m.console.Keys("1\r2\r");
          cardfile::PrintAddressLabels(r.p, r.cards);
        },
        CardNextStart,
+       {},
        {}},
   };
 }
@@ -497,23 +535,28 @@ struct Outcome {
   Snapshot before, after;
 };
 
-Outcome RunOnce(const Operation& op, Session& r, const std::string& target, FileOp kind, int nth) {
+Outcome RunOnce(const Operation& op, const std::function<void(Session&)>& run, Session& r,
+                const std::string& target, FileOp kind, int nth) {
   Outcome out;
   op.seed();
   out.before = TakeSnapshot(r.m.dir.Path());
+  op.open(r);
   platform::FaultSwitch& faults = r.m.machine.Disk().Faults();
   // Armed with a file no one opens, the switch counts from here on.
   faults.Arm("(counting)", FileOp::Open, 1, 0);
   if (nth > 0) faults.Arm(target, kind, nth, CodeFor(kind));
   try {
-    op.run(r);
+    run(r);
     out.ran = true;
   } catch (const fake::OutOfKeys&) {
     out.ran = false;
   }
   out.seen = faults.Seen(target, kind);
   out.errorWindows = r.errorWindows;
-  out.ownErrorShown = r.ownErrorShown;
+  // A program's last screen stays on the terminal without a wait.
+  out.ownErrorShown = r.ownErrorShown ||
+                      (!op.ownErrorText.empty() &&
+                       fake::ScreenDump(r.m.Screen()).find(op.ownErrorText) != std::string::npos);
   faults.Clear();
   out.after = TakeSnapshot(r.m.dir.Path());
   return out;
@@ -527,46 +570,56 @@ const DataFile* FindDataFile(const std::string& name) {
 
 // Every file as before or as the run without a fault left it; records one
 // by one, and new records only those the run without a fault added.
-void ExpectStoredKept(const Snapshot& before, const Snapshot& after, const Snapshot& reference) {
+void ExpectStoredKept(const Snapshot& before, const Snapshot& after,
+                      const std::vector<Snapshot>& references) {
   std::set<std::string> names;
-  for (const auto& s : {before, after, reference})
-    for (const auto& [name, bytes] : s) names.insert(name);
+  for (const auto& [name, bytes] : before) names.insert(name);
+  for (const auto& [name, bytes] : after) names.insert(name);
+  for (const Snapshot& reference : references)
+    for (const auto& [name, bytes] : reference) names.insert(name);
   for (const std::string& name : names) {
     const DataFile* f = FindDataFile(name);
     const auto old = In(before, name);
     const auto now = In(after, name);
-    const auto ref = In(reference, name);
+    bool asReference = false;
+    for (const Snapshot& reference : references)
+      asReference = asReference || In(reference, name) == now;
     if (!f) {
-      EXPECT_TRUE(old == now || ref == now) << "stray file " << name;
+      EXPECT_TRUE(old == now || asReference) << "stray file " << name;
       continue;
     }
     switch (f->kind) {
       case Kind::Derived:
         break;
       case Kind::Whole:
-        EXPECT_TRUE(now == old || now == ref) << name << " is neither the old nor the new";
+        EXPECT_TRUE(now == old || asReference) << name << " is neither the old nor the new";
         break;
       case Kind::Records: {
         const auto o = RecordsOf(old, f->recordSize);
         const auto n = RecordsOf(now, f->recordSize);
-        const auto w = RecordsOf(ref, f->recordSize);
         EXPECT_EQ(now.value_or("").size() % f->recordSize, 0u) << name << " holds a torn record";
-        for (std::size_t i = 0; i < o.size(); ++i) {
-          if (i >= n.size()) {
-            EXPECT_LE(w.size(), i) << name << " lost record " << i + 1;
-            continue;
+        // Every old record kept, or changed as one of the runs without a
+        // fault changed it; what came after them is, in order, part of
+        // what one of those runs added.
+        bool matched = false;
+        for (const Snapshot& reference : references) {
+          const auto w = RecordsOf(In(reference, name), f->recordSize);
+          bool ok = true;
+          for (std::size_t i = 0; i < o.size(); ++i) {
+            if (i >= n.size())
+              ok = ok && w.size() <= i;
+            else
+              ok = ok && (n[i] == o[i] || (i < w.size() && n[i] == w[i]));
           }
-          EXPECT_TRUE(n[i] == o[i] || (i < w.size() && n[i] == w[i]))
-              << name << " record " << i + 1 << " changed";
+          std::size_t next = o.size();
+          for (std::size_t i = o.size(); ok && i < n.size(); ++i) {
+            while (next < w.size() && w[next] != n[i]) ++next;
+            ok = next < w.size();
+            ++next;
+          }
+          matched = matched || ok;
         }
-        // What came after the old records is, in order, part of what the
-        // run without a fault added.
-        std::size_t next = o.size();
-        for (std::size_t i = o.size(); i < n.size(); ++i) {
-          while (next < w.size() && w[next] != n[i]) ++next;
-          EXPECT_LT(next, w.size()) << name << " record " << i + 1 << " was never entered";
-          ++next;
-        }
+        EXPECT_TRUE(matched) << name << ": records lost, changed or never entered";
         break;
       }
     }
@@ -580,13 +633,14 @@ TEST(FaultLoop, EveryFileOperationOfEveryWriterFailsInTurn) {
   for (const Operation& op : Operations()) {
     SCOPED_TRACE(op.name);
     ++operations;
-    Snapshot reference;
-    {
+    std::vector<Snapshot> references;
+    for (const auto& run : {op.run, op.firstStep}) {
+      if (!run) continue;
       Session r(op.ownErrorText);
-      Outcome clean = RunOnce(op, r, op.targets.front(), FileOp::Open, 0);
+      Outcome clean = RunOnce(op, run, r, op.targets.front(), FileOp::Open, 0);
       ASSERT_TRUE(clean.ran) << "the run without a fault needs more keys";
       ASSERT_EQ(clean.errorWindows, 0) << "the run without a fault showed an error";
-      reference = clean.after;
+      references.push_back(clean.after);
       op.nextStart(r);
       ++runs;
     }
@@ -594,7 +648,7 @@ TEST(FaultLoop, EveryFileOperationOfEveryWriterFailsInTurn) {
       for (FileOp kind : {FileOp::Open, FileOp::Read, FileOp::Write, FileOp::Close}) {
         for (int nth = 1;; ++nth) {
           Session r(op.ownErrorText);
-          Outcome out = RunOnce(op, r, target, kind, nth);
+          Outcome out = RunOnce(op, op.run, r, target, kind, nth);
           ++runs;
           const bool hit = out.seen >= nth;
           SCOPED_TRACE(target + " " + OpName(kind) + " #" + std::to_string(nth) +
@@ -605,9 +659,9 @@ TEST(FaultLoop, EveryFileOperationOfEveryWriterFailsInTurn) {
             ++faults;
             EXPECT_TRUE(out.errorWindows > 0 || out.ownErrorShown) << "no error shown";
           } else {
-            EXPECT_EQ(out.after, reference) << "a run without a fault differs";
+            EXPECT_EQ(out.after, references.front()) << "a run without a fault differs";
           }
-          ExpectStoredKept(out.before, out.after, reference);
+          ExpectStoredKept(out.before, out.after, references);
           op.nextStart(r);
           if (!hit) break;
         }
