@@ -19,7 +19,9 @@
 #include "cardfile/card_print.h"
 #include "cardfile/card_search.h"
 #include "logbook/call_index.h"
+#include "logbook/log_sheets.h"
 #include "logbook/logbook_state.h"
+#include "logbook/qsl_labels.h"
 #include "logbook/qso_entry.h"
 #include "logbook/qso_record.h"
 #include "logbook/qso_search.h"
@@ -32,6 +34,7 @@
 #include "programs/install/colour_installer.h"
 #include "satellite/element_entry.h"
 #include "satellite/element_files.h"
+#include "satellite/own_satellite_register.h"
 #include "satellite/satellite_context.h"
 #include "shell/color_file.h"
 #include "shell/file_error.h"
@@ -52,6 +55,7 @@ enum class Kind {
   Whole,    // replaced whole: the old content or the complete new one
   Records,  // fixed-size records: each old one kept or changed as intended
   Derived,  // an index: judged by the next start, which rebuilds it
+  Output,   // a listing the operator asked for: whatever came out
 };
 
 struct DataFile {
@@ -67,6 +71,7 @@ const DataFile kDataFiles[] = {
     {"datei.idx", Kind::Derived},       {"maske.dat", Kind::Whole},
     {"QTH.dat", Kind::Whole},           {"color.dat", Kind::Whole},
     {"OSCAR10.DAT", Kind::Whole},       {"satname.dat", Kind::Records, 256},
+    {"SHEET.prt", Kind::Output},
 };
 
 using Snapshot = std::map<std::string, std::string>;  // file name -> bytes
@@ -204,7 +209,10 @@ void ColorNextStart(Session& r) {
 
 void StationNextStart(Session& r) {
   logbook::StationData station;
-  EXPECT_EQ(logbook::LoadStationData(r.m.machine.Disk(), station), 0);
+  platform::RecordFile file(r.m.machine.Disk(), logbook::kStationsFile,
+                            logbook::kStationRecordSize);
+  EXPECT_EQ(file.Reset(platform::Access::Read), 0);
+  EXPECT_EQ(logbook::ReadStationData(file, station), 0);
 }
 
 void ElementNextStart(Session& r) {
@@ -338,6 +346,39 @@ std::vector<Operation> Operations() {
        LogbookNextStart,
        {},
        {}},
+      {"QSL-Etiketten drucken und QSOs markieren",
+       {platform::kPrinterDevice, "logfile.dat"},
+       SeedAll,
+       OpenLogbook,
+       [](Session& r) {
+         r.m.console.Keys("1\r3\r\r");
+         logbook::PrintQslLabels(r.p, r.logbook);
+       },
+       LogbookNextStart,
+       {},
+       {}},
+      {"Logbuchblätter in eine Datei",
+       {"SHEET.prt", "stations.dat", "logfile.dat"},
+       SeedAll,
+       OpenLogbook,
+       [](Session& r) {
+         r.m.console.Keys("1\r3\rjsheet\r");
+         logbook::PrintLogSheets(r.p, r.logbook);
+       },
+       LogbookNextStart,
+       {},
+       {}},
+      {"Logbuchblätter auf den Drucker",
+       {platform::kPrinterDevice, "stations.dat", "logfile.dat"},
+       SeedAll,
+       OpenLogbook,
+       [](Session& r) {
+         r.m.console.Keys("1\r3\rn\r");
+         logbook::PrintLogSheets(r.p, r.logbook);
+       },
+       LogbookNextStart,
+       {},
+       {}},
       {"Stationsdaten",
        {"stations.dat"},
        SeedAll,
@@ -448,6 +489,16 @@ std::vector<Operation> Operations() {
        NothingOpen,
        [](Session& r) {
          shell::CheckIo(r.p, satellite::AppendSatelliteName(r.m.machine.Disk(), "ZWEITSAT"));
+       },
+       SatNameNextStart,
+       {},
+       {}},
+      {"satname.dat, ein Name schon eingetragen",
+       {"satname.dat"},
+       SeedAll,
+       NothingOpen,
+       [](Session& r) {
+         shell::CheckIo(r.p, satellite::RegisterSatelliteNameOnce(r.m.machine.Disk(), "MeinSat"));
        },
        SatNameNextStart,
        {},
@@ -590,6 +641,7 @@ void ExpectStoredKept(const Snapshot& before, const Snapshot& after,
     }
     switch (f->kind) {
       case Kind::Derived:
+      case Kind::Output:
         break;
       case Kind::Whole:
         EXPECT_TRUE(now == old || asReference) << name << " is neither the old nor the new";
