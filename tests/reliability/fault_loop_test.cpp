@@ -10,6 +10,7 @@
 #include <map>
 #include <optional>
 #include <set>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -32,6 +33,7 @@
 #include "platform/files.h"
 #include "platform/printer.h"
 #include "programs/install/colour_installer.h"
+#include "programs/wellwerk-tle/tle_import.h"
 #include "satellite/element_entry.h"
 #include "satellite/element_files.h"
 #include "satellite/own_satellite_register.h"
@@ -43,6 +45,7 @@
 #include "shell/system_services.h"
 #include "tests/cardfile/card_bytes.h"
 #include "tests/logbook/logbook_fixture.h"
+#include "tests/satellite/published_sets.h"
 #include "tests/support/fake_machine.h"
 
 namespace reliability {
@@ -130,6 +133,7 @@ struct Session {
   moon::EmeState eme;
   int errorWindows = 0;
   bool ownErrorShown = false;
+  std::string messages;  // what a command-line program wrote to standard error
 
   explicit Session(const std::string& ownErrorText) {
     p.ScreenForeground = 15;
@@ -503,6 +507,24 @@ std::vector<Operation> Operations() {
        SatNameNextStart,
        {},
        {}},
+      {"wellwerk-tle, ein Satz",
+       {"ISSZARYA.DAT", "satname.dat"},
+       [] {
+         SeedAll();
+         fake::WriteFileBytes("amateur.txt", published::kIss);
+       },
+       NothingOpen,
+       [](Session& r) {
+         std::istringstream in;
+         std::ostringstream out, err;
+         const int status =
+             tle::RunTleProgram({"amateur.txt"}, in, out, err, r.m.machine.Disk(), 1795132800);
+         r.messages = err.str();
+         if (status != tle::kExitDone && r.messages.empty()) r.messages = "(status only)";
+       },
+       SatNameNextStart,
+       "wellwerk-tle: ",
+       {}},
       {"EME-Liste über Drucker",
        {platform::kPrinterDevice},
        SeedAll,
@@ -583,6 +605,7 @@ struct Outcome {
   int seen = 0;  // operations of that kind on the target
   int errorWindows = 0;
   bool ownErrorShown = false;
+  std::string messages;  // what a command-line program wrote to standard error
   Snapshot before, after;
 };
 
@@ -605,9 +628,10 @@ Outcome RunOnce(const Operation& op, const std::function<void(Session&)>& run, S
   out.seen = faults.Seen(target, kind);
   out.errorWindows = r.errorWindows;
   // A program's last screen stays on the terminal without a wait.
-  out.ownErrorShown = r.ownErrorShown ||
-                      (!op.ownErrorText.empty() &&
-                       fake::ScreenDump(r.m.Screen()).find(op.ownErrorText) != std::string::npos);
+  const auto says = [&](const std::string& text) {
+    return !op.ownErrorText.empty() && text.find(op.ownErrorText) != std::string::npos;
+  };
+  out.ownErrorShown = r.ownErrorShown || says(fake::ScreenDump(r.m.Screen())) || says(r.messages);
   faults.Clear();
   out.after = TakeSnapshot(r.m.dir.Path());
   return out;
