@@ -292,6 +292,29 @@ std::vector<Operation> Operations() {
   using fake::kEsc;
   const std::string ctrlY(1, '\x19');
   return {
+      {"Programmstart, log.idx zu kurz (Neuaufbau)",
+       {"logfile.dat", "log.idx"},
+       [] {
+         SeedAll();
+         fake::WriteFileBytes("log.idx", logbook::testing::KeyBytes(kCalls[0]));
+       },
+       NothingOpen,
+       [](Session& r) { logbook::PrepareCallIndex(r.p); },
+       LogbookNextStart,
+       {},
+       {}},
+      {"Kartei öffnen, datei.idx zu kurz, maske.dat fehlt",
+       {"datei.dat", "datei.idx", "maske.dat"},
+       [] {
+         SeedAll();
+         fake::WriteFileBytes("datei.idx", cardfile::test::Short("DL1ABC", 16));
+         std::filesystem::remove("maske.dat");
+       },
+       NothingOpen,
+       OpenCards,
+       CardNextStart,
+       {},
+       {}},
       {"QSO-Eingabe, zwei QSOs",
        {"logfile.dat", "log.idx"},
        SeedAll,
@@ -709,6 +732,8 @@ TEST(FaultLoop, EveryFileOperationOfEveryWriterFailsInTurn) {
   for (const Operation& op : Operations()) {
     SCOPED_TRACE(op.name);
     ++operations;
+    const int runsBefore = runs;
+    const int faultsBefore = faults;
     std::vector<Snapshot> references;
     for (const auto& run : {op.run, op.firstStep}) {
       if (!run) continue;
@@ -743,9 +768,12 @@ TEST(FaultLoop, EveryFileOperationOfEveryWriterFailsInTurn) {
         }
       }
     }
+    // Every operation here touches a file, so each must have met faults.
+    EXPECT_GT(faults, faultsBefore) << "no fault reached the operation";
+    std::printf("fault loop: %-45s %3d runs, %3d faults injected\n", op.name.c_str(),
+                runs - runsBefore, faults - faultsBefore);
   }
   std::printf("fault loop: %d operations, %d runs, %d faults injected\n", operations, runs, faults);
-  EXPECT_GT(faults, 0);
 }
 
 }  // namespace
