@@ -125,9 +125,6 @@ bool endsField(uint8_t key) {
   return key == 5 || key == 13 || key == 17 || key == 24 || key == 27;
 }
 
-}  // namespace
-
-namespace {
 // After a failed store the count follows what logfile.dat holds, so that
 // the next QSO goes right after the last one there instead of past a gap.
 void countWhatIsStored(Program& p, QsoFiles& files) {
@@ -135,6 +132,7 @@ void countWhatIsStored(Program& p, QsoFiles& files) {
   if (files.log.IsOpen() && files.log.Size(records) == 0 && records < p.QsoCount)
     p.QsoCount = static_cast<int32_t>(records);
 }
+
 }  // namespace
 
 bool AppendQso(Program& p, LogbookState& state, QsoFiles& files) {

@@ -67,18 +67,11 @@ int Printer::Write(std::string_view bytes) {
 
 int Printer::Close() {
   if (!out_) return kOk;
-  if (faults_)
-    if (int code = faults_->Check(kPrinterDevice, FileOp::Close)) {
-      // The job ends all the same; the next one starts a new stream.
-      if (pipe_)
-        ::pclose(out_);
-      else
-        std::fclose(out_);
-      out_ = nullptr;
-      return code;
-    }
+  // A job the switch fails ends all the same; the next starts a new stream.
+  const int fault = faults_ ? faults_->Check(kPrinterDevice, FileOp::Close) : 0;
   int rc = pipe_ ? ::pclose(out_) : std::fclose(out_);
   out_ = nullptr;
+  if (fault) return fault;
   return rc == 0 ? kOk : kDeviceWriteFault;
 }
 
