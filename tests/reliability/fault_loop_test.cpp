@@ -19,6 +19,7 @@
 #include "cardfile/card_menu.h"
 #include "cardfile/card_print.h"
 #include "cardfile/card_search.h"
+#include "logbook/adif_transfer.h"
 #include "logbook/call_index.h"
 #include "logbook/log_sheets.h"
 #include "logbook/logbook_state.h"
@@ -271,6 +272,10 @@ void SeedAll() {
 }
 
 // ---- running them ----
+
+// What a command-line part puts before its message when it reported a
+// failure (its status or its report), for the check that one came.
+const std::string kReported = "(reported) ";
 
 const std::string kQso1 = "dl9new\r1230\r22.12.26\r59\r57\rhans\rberlin\r2m\rssb\rj\r\r";
 const std::string kQso2 = "dk2xx\r1301\r22.12.26\r55\r56\r\r\r70cm\rfm\r\rn\r";
@@ -542,11 +547,26 @@ std::vector<Operation> Operations() {
          std::ostringstream out, err;
          const int status =
              tle::RunTleProgram({"amateur.txt"}, in, out, err, r.m.machine.Disk(), 1795132800);
-         r.messages = err.str();
-         if (status != tle::kExitDone && r.messages.empty()) r.messages = "(status only)";
+         if (status != tle::kExitDone) r.messages = kReported + err.str();
        },
        SatNameNextStart,
-       "wellwerk-tle: ",
+       kReported,
+       {}},
+      {"wellwerk-adif: Import von zwei QSOs",
+       {"logfile.dat", "log.idx"},
+       SeedAll,
+       NothingOpen,
+       [](Session& r) {
+         logbook::adif::ImportReport report;
+         if (!logbook::adif::ImportLog(
+                 r.m.machine.Disk(),
+                 "<CALL:5>QQ3EF<QSO_DATE:8>20261222<TIME_ON:4>1300<BAND:3>40m<MODE:2>CW<EOR>\n"
+                 "<CALL:5>QQ2CD<QSO_DATE:8>20261222<TIME_ON:4>1200<FREQ:7>145.500<MODE:2>FM<EOR>\n",
+                 report))
+           r.messages = kReported + report.failure;
+       },
+       LogbookNextStart,
+       kReported,
        {}},
       {"EME-Liste über Drucker",
        {platform::kPrinterDevice},
@@ -741,6 +761,7 @@ TEST(FaultLoop, EveryFileOperationOfEveryWriterFailsInTurn) {
       Outcome clean = RunOnce(op, run, r, op.targets.front(), FileOp::Open, 0);
       ASSERT_TRUE(clean.ran) << "the run without a fault needs more keys";
       ASSERT_EQ(clean.errorWindows, 0) << "the run without a fault showed an error";
+      ASSERT_FALSE(clean.ownErrorShown) << "the run without a fault reported an error";
       references.push_back(clean.after);
       op.nextStart(r);
       ++runs;
