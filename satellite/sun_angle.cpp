@@ -172,6 +172,8 @@ void SunAngleScreen(Program& p, SatelliteContext& ctx) {
     shell::RestoreCursor(p);
     if (choice == 0) {
       shell::ClearScreen(p);
+      // The list mode was for the computation only; the menu goes on from 0.
+      ctx.TrackingMode = kLeaveTracking;
       return;
     }
   }

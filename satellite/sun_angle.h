@@ -37,6 +37,7 @@ SunAngleResult ComputeSunAngle(const WorkingDate& date, double observerLongitude
 double ShadowHeightFor(long double divisor);
 
 // Program option 3: date, Z-axis entry, the result table; again or back.
+// Returns with a clear screen and TrackingMode 0.
 void SunAngleScreen(shell::Program& p, SatelliteContext& ctx);
 
 }  // namespace satellite

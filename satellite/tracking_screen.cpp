@@ -342,6 +342,9 @@ void ShowTrackingScreen(Program& p, SatelliteContext& ctx) {
   }
   const OrbitState& o = ctx.Orbit;
   shell::LowVideo(p);
+  // The title is centred on the frame's top edge; a shorter one (another
+  // weekday after midnight) must not leave the ends of the longer behind.
+  if (synchronous) shell::WriteAt(p, 2, 1, std::string(78, static_cast<char>(kDoubleLine)));
   shell::WriteCentered(p,
                        " " + ctx.SatelliteName + " Orbit-Daten für "_cp + o.WeekdayText + " den " +
                            DateText(p.CurrentDay, p.CurrentMonth, p.CurrentYearSince1900) +

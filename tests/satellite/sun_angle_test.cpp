@@ -138,6 +138,7 @@ TEST_F(SunAngleScreenTest, ResultTableAndAgain) {
   EXPECT_EQ(TextAt(*second, 67, 11, 4), "0.0 ");
 
   EXPECT_EQ(fake::RowText(m.Screen(), 5), std::string(80, ' '));  // cleared on the way out
+  EXPECT_EQ(ctx.TrackingMode, kLeaveTracking);
   EXPECT_NEAR(ctx.Orbit.SiderealTime, 85.6383843, 1e-6);
 }
 

@@ -146,6 +146,28 @@ def main():
           "power JL", 100 * cosd(sq13) ** 4 if sq13 < 90 else 0)
     print("worked: bridge", 564.9755519970506 + 2236.896647157975)
 
+    # The squint's four sides for the same orbit named OSCAR13: before and
+    # after the middle of Mode JL, the observer east and west of the
+    # sub-satellite point (true anomaly, MA units, sub-satellite longitude,
+    # observer longitude and nadir angle from propagation_reference.py).
+    for when, loc, v, ma, sat, obs, nad in [
+            ("05:18", "JO40AA", 332.22330747973524, 236.266666659154, 4.5761944954055025,
+             8.041666666666666, 52.1192233402682),
+            ("05:18", "IN50AA", 332.22330747973524, 236.266666659154, 4.5761944954055025,
+             -9.958333333333334, 67.31358919930788),
+            ("04:38", "JO40AA", 177.25274724116727, 126.0444444529712, -128.43221571783891,
+             8.041666666666666, 13.10357905437266),
+            ("04:38", "BN00AA", 177.25274724116727, 126.0444444529712, -128.43221571783891,
+             -159.95833333333334, 40.4241468468736)]:
+        q = abs(v + offset - 180)
+        if round(ma) <= jl_middle:
+            q += nad if obs > sat else -nad
+        else:
+            q += -nad if obs > sat else nad
+        sq = abs(q)
+        power = (100 * cosd(sq), 100 * cosd(sq) ** 4) if sq < 90 else (0, 0)
+        print(f"OSCAR13 squint {when} {loc}: {sq!r}, lobe power B/JL {power}")
+
     raan0, argp0 = 117.82834770604693, 92.03326369900343
     obs_lon, _ = locator_centre("JO40AA")
     for entry in (0, 180, 170, 360):

@@ -126,6 +126,22 @@ TEST_F(TrackingTest, WorkedCaseOnTheClockSynchronousScreen) {
   EXPECT_TRUE(m.console.ScriptDone());
 }
 
+TEST_F(TrackingTest, AfterMidnightTheShorterTitleLeavesNothingBehind) {
+  m.clock.SetSystemMicros(MicrosAt(2026, 12, 17, 23, 59, 59));
+  m.console.Pause(1500);
+  m.console.Keys(fake::kEsc);
+  RunTracking(m.program, ctx);
+  EXPECT_EQ(ShownSeconds(), (std::vector<std::string>{"23:59:59", "00:00:00"}));
+  const platform::TextScreen& s = shown.back();
+  const std::string title = " ISS Orbit-Daten für Freitag den 18.12.26 / QTH : JO40AA";
+  ExpectCentered(s, 1, title);
+  const int cells = static_cast<int>(platform::Cp(title).size());
+  const int first = 40 - cells / 2;  // the blank before the title
+  const int after = first + cells + 2;
+  EXPECT_EQ(TextAt(s, 1, 1, first - 1), "╔" + DoubleLine(first - 2));
+  EXPECT_EQ(TextAt(s, after, 1, 81 - after), DoubleLine(80 - after) + "╗");
+}
+
 TEST_F(TrackingTest, TheFirstTwoStepsReadNoKeys) {
   m.console.Keys(fake::kEsc);  // waiting from the start
   RunTracking(m.program, ctx);
