@@ -153,8 +153,7 @@ std::string OrbitListLine(const SatelliteContext& ctx) {
   return line;
 }
 
-bool PrintDialog(Program& p, SatelliteContext& ctx, ListSettings& list) {
-  (void)ctx;
+bool PrintDialog(Program& p, SatelliteContext& /*ctx*/, ListSettings& list) {
   shell::ClearScreen(p);
   shell::DrawFrame(p);
   shell::InverseColors(p);
