@@ -67,5 +67,11 @@ for set in leo heo; do
   table "$scratch/$set.tle" $((start + 7 * 86400)) 8
   echo
 done
-echo "### ISS (ZARYA), Decay = the n-dot/2 field itself (for comparison): days 1-3"
-table "$scratch/leo.tle" "$(epoch_unix "$scratch/leo.tle")" 1 --half-decay
+# For comparison: Decay twice the n-dot/2 field (the first derivative), which
+# the model's quadratic phase term turns into twice the set's drift.
+leo_start=$(epoch_unix "$scratch/leo.tle")
+echo "### ISS (ZARYA), Decay = twice the n-dot/2 field (for comparison): days 1-3"
+table "$scratch/leo.tle" "$leo_start" 1 --double-decay
+echo
+echo "### ISS (ZARYA), Decay = twice the n-dot/2 field (for comparison): days 8-10"
+table "$scratch/leo.tle" $((leo_start + 7 * 86400)) 8 --double-decay

@@ -3,7 +3,7 @@
 // it, propagated by the program's own model, one line per moment:
 //   unix-seconds  latitude  east-longitude  elevation  azimuth
 // Usage: tle_positions FILE LOCATOR START-UNIX-SECONDS STEP-SECONDS COUNT
-//        [--half-decay]  (Decay from the n-dot/2 field as written)
+//        [--double-decay]  (Decay twice the n-dot/2 field, for comparison)
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -16,7 +16,7 @@
 
 int main(int argc, char** argv) {
   if (argc < 6) {
-    std::fprintf(stderr, "usage: tle_positions FILE LOCATOR START STEP COUNT [--half-decay]\n");
+    std::fprintf(stderr, "usage: tle_positions FILE LOCATOR START STEP COUNT [--double-decay]\n");
     return 2;
   }
   std::ifstream in(argv[1], std::ios::binary);
@@ -33,7 +33,7 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "%s\n", why.c_str());
     return 2;
   }
-  if (argc > 6 && std::string(argv[6]) == "--half-decay") elements.Decay /= 2;
+  if (argc > 6 && std::string(argv[6]) == "--double-decay") elements.Decay *= 2;
   const satellite::Observer observer = satellite::ObserverAt(argv[2]);
   const long long start = std::atoll(argv[3]);
   const long long step = std::atoll(argv[4]);

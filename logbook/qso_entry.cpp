@@ -125,13 +125,27 @@ bool endsField(uint8_t key) {
   return key == 5 || key == 13 || key == 17 || key == 24 || key == 27;
 }
 
+// After a failed store the count follows what logfile.dat holds, so that
+// the next QSO goes right after the last one there instead of past a gap.
+void countWhatIsStored(Program& p, QsoFiles& files) {
+  int64_t records = 0;
+  if (files.log.IsOpen() && files.log.Size(records) == 0 && records < p.QsoCount)
+    p.QsoCount = static_cast<int32_t>(records);
+}
+
 }  // namespace
 
-void AppendQso(Program& p, LogbookState& state, QsoFiles& files) {
+bool AppendQso(Program& p, LogbookState& state, QsoFiles& files) {
   if (!files.log.IsOpen() || !files.index.IsOpen()) {
-    if (!OpenQsoFiles(p, files)) return;
+    if (!OpenQsoFiles(p, files)) {
+      --p.QsoCount;
+      return false;
+    }
   }
-  CheckIo(p, StoreQso(p, files, p.QsoCount, state.record));
+  const int32_t number = p.QsoCount;
+  if (CheckIo(p, StoreQso(p, files, number, state.record))) return true;
+  countWhatIsStored(p, files);
+  return p.QsoCount == number;  // the record went out, only a later step failed
 }
 
 void EnterQsos(Program& p, LogbookState& state) {
@@ -144,14 +158,21 @@ void EnterQsos(Program& p, LogbookState& state) {
     ++p.QsoCount;
     state.record = QsoRecord{};
     readNewQso(p, state);
-    AppendQso(p, state, files);
+    const bool stored = AppendQso(p, state, files);
 
     state.lastKey = readNextStep(p);
     if (state.lastKey == '1') {
+      // A QSO that did not go out is still the new one: the edited form
+      // takes its number, not that of the QSO before it.
+      if (!stored) ++p.QsoCount;
       state.qsoNumber = p.QsoCount;
       CloseQsoFiles(p, files);
       EditQso(p, state);
-      if (OpenQsoFiles(p, files)) CheckIo(p, StoreQso(p, files, state.qsoNumber, state.record));
+      if (!OpenQsoFiles(p, files)) {
+        if (!stored) --p.QsoCount;
+      } else if (!CheckIo(p, StoreQso(p, files, state.qsoNumber, state.record))) {
+        countWhatIsStored(p, files);
+      }
     }
     shell::ClearScreen(p);
     if (state.lastKey != '0') break;

@@ -13,7 +13,9 @@ void EnterQsos(shell::Program& p, LogbookState& state);
 
 // Appends the current QSO as number QsoCount, opening both files first when
 // they are not open; they stay open for the next QSO. Errors are shown.
-void AppendQso(shell::Program& p, LogbookState& state, QsoFiles& files);
+// False when logfile.dat did not take it; QsoCount is then what the file
+// holds.
+bool AppendQso(shell::Program& p, LogbookState& state, QsoFiles& files);
 
 // Edits the current QSO on screen (the caller has set its number) and
 // leaves it changed in state.record, with state.key its new call. The

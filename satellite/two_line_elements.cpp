@@ -354,9 +354,11 @@ bool ToKeplerElementSet(const TwoLineElementSet& set, KeplerElementSet& elements
   e.ArgPerigee = set.ArgPerigee;
   e.MeanAnomaly = set.MeanAnomaly;
   e.MeanMotion = set.MeanMotion;
-  // The linear decay of the program's model is the first derivative
-  // itself; the set carries half of it. Doubling is exact.
-  e.Decay = 2 * set.MeanMotionDot;
+  // The field as written (what the bulletins call the decay rate): the
+  // model takes the mean motion of the date, n0 + Decay*dt, for the whole
+  // of dt, so its phase gains Decay*dt^2, as the set's own (n-dot/2)*dt^2.
+  // Twice the field would run ahead twice as fast.
+  e.Decay = set.MeanMotionDot;
   e.EpochRevolution = set.Revolution;
   static const char* const kNames[] = {"Epoche",
                                        "Inklination",
@@ -365,7 +367,7 @@ bool ToKeplerElementSet(const TwoLineElementSet& set, KeplerElementSet& elements
                                        "Argument des Perigäums",
                                        "mittlere Anomalie",
                                        "mittlere Bewegung",
-                                       "Decay (2 x erste Ableitung)",
+                                       "Decay (erste Ableitung / 2)",
                                        "Umlaufnummer"};
   for (int field = kFirstElementField; field <= kLastElementField; ++field) {
     const double value = ElementField(e, field);

@@ -60,8 +60,8 @@ int TleChecksum(std::string_view line);
 std::string EpochText(const TwoLineElementSet& set);
 
 // The element set the entry screen would store for this set under an own
-// satellite's name: Epoch from EpochText, Decay twice MeanMotionDot (the
-// first derivative itself), the date records decoded and the schedule
+// satellite's name: Epoch from EpochText, Decay the MeanMotionDot field as
+// written (half the first derivative), the date records decoded and the schedule
 // defaults. False, with the reason, when a value lies outside what the entry
 // screen accepts.
 bool ToKeplerElementSet(const TwoLineElementSet& set, KeplerElementSet& elements, std::string& why);

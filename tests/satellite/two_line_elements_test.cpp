@@ -162,7 +162,8 @@ TEST(ReadTwoLineElements, BrokenSetsAreSkippedAndTheRestRead) {
 }
 
 // Expected figures from an independent script: Epoch = (year - 1900) * 1000
-// + day, Decay = 2 * first-derivative field, calendar date of the epoch.
+// + day, Decay = the first-derivative field (n-dot/2) as written, calendar
+// date of the epoch.
 struct ConversionCase {
   std::string text;
   double epoch;
@@ -174,11 +175,11 @@ struct ConversionCase {
 
 TEST(ToKeplerElementSet, EpochDecayAndDate) {
   const std::vector<ConversionCase> cases = {
-      {kIss2008, 108264.51782528, -4.364e-05, 20, 9, 108},
-      {kIss1 + "\n" + kIss2, 126314.17503267, 0.00018692, 10, 11, 126},
-      {kOscar16, 99341.14501399, 6.86e-06, 7, 12, 99},
-      {kGoes, 126314.28750544, -4.78e-06, 10, 11, 126},
-      {kVanguard, 100179.78495062, 4.6e-07, 27, 6, 100},
+      {kIss2008, 108264.51782528, -2.182e-05, 20, 9, 108},
+      {kIss1 + "\n" + kIss2, 126314.17503267, 9.346e-05, 10, 11, 126},
+      {kOscar16, 99341.14501399, 3.43e-06, 7, 12, 99},
+      {kGoes, 126314.28750544, -2.39e-06, 10, 11, 126},
+      {kVanguard, 100179.78495062, 2.3e-07, 27, 6, 100},
   };
   for (const ConversionCase& c : cases) {
     const TleReadResult r = ReadTwoLineElements(c.text);
@@ -211,10 +212,10 @@ TEST(ToKeplerElementSet, EpochDecayAndDate) {
 TEST(ToKeplerElementSet, RefusesWhatTheEntryScreenRefuses) {
   const std::vector<std::pair<std::string, std::string>> cases = {
       {kOld1980, "Epoche 80230.29629788 liegt außerhalb dessen, was die Eingabemaske annimmt"},
-      // A decaying satellite: twice .16154492 is far beyond 0.01.
+      // A decaying satellite: .16154492 is far beyond 0.01.
       {"1 28350U 04020A   06167.21788666  .16154492  76267-5  18678-3 0  8894\n"
        "2 28350  64.9977 345.6130 0024870 260.7578  99.9590 16.47856722116490\n",
-       "Decay (2 x erste Ableitung) 0.32308984 liegt außerhalb dessen, was die Eingabemaske "
+       "Decay (erste Ableitung / 2) 0.16154492 liegt außerhalb dessen, was die Eingabemaske "
        "annimmt"},
       {"1 60133U 24119A   26314.28750544 -.00000239  00000+0  00000+0 0  9994\n"
        "2 60133   0.0034  70.9232 0000000 225.8123 141.0578  1.00272638  8427\n",

@@ -80,13 +80,13 @@ TEST(TleImport, ThreeSetsIntoAnEmptyDirectory) {
   // Figures from the published lines by an independent script.
   ExpectValues(fake::ReadFileBytes(dir.Path() / "ISSZARYA.DAT"),
                {126314.17503267, 51.6322, 297.6644, 0.0007292, 8.9462, 351.1656, 15.49289712,
-                0.00018692, 59438, 10, 11, 126, 1, 110, 145, 256});
+                9.346e-05, 59438, 10, 11, 126, 1, 110, 145, 256});
   ExpectValues(fake::ReadFileBytes(dir.Path() / "CSSTIANH.DAT"),
                {126314.02396249, 41.4671, 155.8173, 0.0004612, 284.6802, 75.3526, 15.61635786,
-                0.00044912, 31594, 10, 11, 126, 1, 110, 145, 256});
+                0.00022456, 31594, 10, 11, 126, 1, 110, 145, 256});
   ExpectValues(fake::ReadFileBytes(dir.Path() / "SSOT.DAT"),
                {126314.33139071, 97.7897, 11.1277, 0.0001573, 84.0255, 343.7714, 14.82749444,
-                3.59e-05, 80603, 10, 11, 126, 1, 110, 145, 256});
+                1.795e-05, 80603, 10, 11, 126, 1, 110, 145, 256});
   EXPECT_EQ(Registered(dir), (std::vector<std::string>{"ISSZARYA", "CSSTIANH", "SSOT"}));
 }
 
@@ -314,10 +314,10 @@ TEST(TleImport, ImportedAndTypedSetsAreByteIdentical) {
   satellite::SatelliteContext ctx;
   ctx.SatelliteName = "TYPED.DAT";
   ctx.SatelliteCode = satellite::kOwnSatelliteCode;
-  // The digits of the published lines; the decay twice the first derivative.
+  // The digits of the published lines, the decay field as printed.
   m.console.Keys(
       "\r126314.17503267\r51.6322\r297.6644\r0.0007292\r8.9462\r351.1656\r15.49289712\r"
-      "0.00018692\r59438\rJ");
+      ".00009346\r59438\rJ");
   satellite::EnterElementSet(m.program, ctx, true);
   EXPECT_TRUE(m.console.ScriptDone());
   const std::string typed = fake::ReadFileBytes(m.dir.Path() / "TYPED.DAT");
