@@ -10,6 +10,9 @@
 #include <vector>
 
 #include "cardfile/card_files.h"
+#include "logbook/adif.h"
+#include "logbook/adif_qso.h"
+#include "logbook/adif_transfer.h"
 #include "logbook/call_index.h"
 #include "logbook/qso_files.h"
 #include "logbook/qso_record.h"
@@ -476,6 +479,51 @@ std::string CheckTwoLineElements(std::string_view text) {
     HOLDS(!e.Message.empty());
   }
   return {};
+}
+
+std::string CheckAdifImport(std::string_view text) {
+  namespace adif = logbook::adif;
+  adif::Document document;
+  adif::ParseError error;
+  const bool parsed = adif::ParseDocument(text, document, error);
+  if (!parsed) {
+    HOLDS(error.offset <= text.size() && error.line >= 1 && error.column >= 1);
+    HOLDS(!error.message.empty() && !adif::DescribeError(error).empty());
+  }
+  for (const adif::Record& record : document.records) {
+    // A QSO taken never runs over a field of the logbook's record, and
+    // exported and imported again it comes back the same.
+    const adif::ImportedQso imported = adif::ImportQso(record);
+    if (!imported.qso) {
+      HOLDS(!imported.refusal.empty());
+      continue;
+    }
+    const logbook::QsoRecord& q = *imported.qso;
+    const std::array<std::string, 11> fields = qsoFields(q);
+    for (std::size_t f = 0; f < fields.size(); ++f) HOLDS(fields[f].size() <= kQsoLayout[f].second);
+    const adif::ImportedQso again = adif::ImportQso(adif::ExportQso(q, nullptr).record);
+    HOLDS(again.qso && *again.qso == q);
+  }
+
+  // Imported into an empty logbook: as many QSOs and keys as it says were
+  // taken, in files the next start reads without a rebuild.
+  writeFile(logbook::kLogFile, "");
+  writeFile(logbook::kLogIndexFile, "");
+  const int descriptors = lowestFreeDescriptor();
+  QuietMachine& m = QuietMachine::Shared();
+  adif::ImportReport report;
+  const bool imported = adif::ImportLog(m.Machine().Disk(), text, report);
+  HOLDS(lowestFreeDescriptor() == descriptors);
+  HOLDS(imported || !parsed || !report.failure.empty());
+  if (!parsed) HOLDS(!imported);
+  const std::string log = readFile(logbook::kLogFile);
+  const std::string index = readFile(logbook::kLogIndexFile);
+  HOLDS(report.imported >= 0 &&
+        log.size() == kQsoBytes * static_cast<std::size_t>(report.imported));
+  HOLDS(index.size() == kCallKeyBytes * static_cast<std::size_t>(report.imported));
+  HOLDS(report.imported + report.duplicates + report.refused <=
+        static_cast<int64_t>(document.records.size()));
+  return CheckLogbook(log, index);
 }
 
 }  // namespace fuzz

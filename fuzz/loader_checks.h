@@ -85,6 +85,9 @@ std::string CheckStationData(std::string_view bytes);
 std::string CheckLogbook(std::string_view log, std::string_view index);
 std::string CheckCardFile(std::string_view data, std::string_view index);
 std::string CheckCardMask(std::string_view bytes);
+// An .adi text as the ADIF import reads it, and imported into an empty
+// logbook.
+std::string CheckAdifImport(std::string_view text);
 // Element sets in the text form wellwerk-tle imports.
 std::string CheckTwoLineElements(std::string_view text);
 

@@ -126,3 +126,21 @@ write('two_line_elements_fuzz', [t.encode('latin-1') for t in [
     '%s\n%s\n' % (iss2, iss1),
     '%s   \n\n%s\n' % (iss1, iss2[:60]),
 ]])
+
+adi_records = (
+    '<CALL:5>qq1ab<QSO_DATE:8>20261222<TIME_ON:6>113000<FREQ:6>14.250<MODE:3>SSB<EOR>\n'
+    '<CALL:5>QQ3EF<QSO_DATE:8>20261222<TIME_ON:4>1300<BAND:3>40m<MODE:2>CW<RST_SENT:3>599'
+    '<RST_RCVD:3>579<NAME:4>Hans<QTH:6>Berlin<QSL_RCVD:1>Y<QSL_SENT:1>N<EOR>\n')
+write('adif_import_fuzz', [t.encode('latin-1') for t in [
+    'Exported by a logger\n<ADIF_VER:5>3.1.4 <PROGRAMID:4>TEST\n<EOH>\n' + adi_records,
+    '',
+    '<EOH>\n' + adi_records + '<APP_LoTW_EOF>\n',
+    '<CALL:10>QQ1ABCDEFG<QSO_DATE:8>20261222<TIME_ON:4>1130<EOR>\n'
+    '<CALL:4>QQ1C<TIME_ON:4>1130<EOR>\n',
+    '<CALL:4>QQ1A<QSO_DATE:8>20261222<TIME_ON:4>1130<APP_WELLWERK_NAME:7>M=9ALLER'
+    '<APP_WELLWERK_DATE:8>32.13.26<EOR>\n',
+    '<CALL:5>QQ1A<EOR>',
+    '<CALL:4>QQ1A<EOR><EOH>',
+    '<CALL:x>QQ1A<EOR>',
+    '<CALL:4:S>QQ1A<QSO_DATE:8:D>20261222<TIME_ON:4:T>1130<EOR> trailing <',
+]])

@@ -201,6 +201,19 @@ TEST_F(LoaderTest, CardFiles) {
   expectEveryFlip(withData, index, 17, 17, Flip::EveryValue);
 }
 
+TEST_F(LoaderTest, AdifImport) {
+  const std::string first =
+      "<CALL:5>QQ3EF<QSO_DATE:8>20261222<TIME_ON:4>1300<BAND:3>40m<MODE:2>CW<RST_SENT:3>599"
+      "<NAME:4>Hans<QSL_RCVD:1>Y<EOR>\n";
+  const std::string text = "<ADIF_VER:5>3.1.4\n<EOH>\n" + first +
+                           "<CALL:5>qq1ab<QSO_DATE:8>20261222<TIME_ON:6>113000<FREQ:6>14.250"
+                           "<MODE:3>SSB<EOR>\n";
+  expectEveryCut(fuzz::CheckAdifImport, text);
+  // The first record bit by bit: tags, lengths, values and the record's
+  // end (each import syncs what it stores, so not every value).
+  expectEveryFlip(fuzz::CheckAdifImport, text, 24, first.size(), Flip::EveryBit);
+}
+
 TEST(TwoLineElementsTest, CutAndChanged) {
   const std::string line1 = "1 25544U 98067A   26314.17503267  .00009346  00000+0  17575-3 0  9996";
   const std::string line2 = "2 25544  51.6322 297.6644 0007292   8.9462 351.1656 15.49289712594382";
