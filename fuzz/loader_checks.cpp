@@ -501,6 +501,13 @@ std::string CheckAdifImport(std::string_view text) {
     const logbook::QsoRecord& q = *imported.qso;
     const std::array<std::string, 11> fields = qsoFields(q);
     for (std::size_t f = 0; f < fields.size(); ++f) HOLDS(fields[f].size() <= kQsoLayout[f].second);
+    // Export writes umlauts and other bytes beyond ASCII as ASCII letters
+    // ("MÜLLER" as "MUELLER"), so only a QSO of printable ASCII is sure to
+    // come back byte for byte.
+    bool printable = true;
+    for (const std::string& field : fields)
+      for (char c : field) printable = printable && c >= ' ' && c <= '~';
+    if (!printable) continue;
     const adif::ImportedQso again = adif::ImportQso(adif::ExportQso(q, nullptr).record);
     HOLDS(again.qso && *again.qso == q);
   }

@@ -255,8 +255,10 @@ bool importQso(Importer& in, QsoRecord& q) {
     } else {
       if (!in.Text(f.name, text)) return false;
       value = f.upperCase ? upper(text) : text;
-      if (value.empty() && f.blankWhenEmpty) value = " ";
     }
+    // An empty application field too: the logbook never holds an empty
+    // name or QTH, and an export and import must give back the same QSO.
+    if (value.empty() && f.blankWhenEmpty) value = " ";
     if (!in.Fits(value, f.capacity, f.label)) return false;
   }
 

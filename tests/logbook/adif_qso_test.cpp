@@ -104,6 +104,21 @@ TEST(AdifQso, ImportReadsBackTheApplicationFields) {
   EXPECT_EQ(in.qso->qth, "José=1"_cp);
 }
 
+// An application field may be empty in a file from elsewhere: the name and
+// QTH still become one blank, as the entry screen stores them, so an export
+// and a new import give back the same QSO. Found by fuzz/adif_import_fuzz.cpp.
+TEST(AdifQso, EmptyApplicationFieldsGiveABlankNameAndQth) {
+  const ImportedQso in =
+      ImportQso(Parsed("<CALL:4>1QAQ<QSO_DATE:8>20261222<TIME_ON:4>1130<APP_WELLWERK_NAME:0>"
+                       "<APP_WELLWERK_QTH:0><EOR>"));
+  ASSERT_TRUE(in.qso) << in.refusal;
+  EXPECT_EQ(in.qso->opName, " ");
+  EXPECT_EQ(in.qso->qth, " ");
+  const ImportedQso again = ImportQso(ExportQso(*in.qso, nullptr).record);
+  ASSERT_TRUE(again.qso) << again.refusal;
+  EXPECT_EQ(*again.qso, *in.qso);
+}
+
 TEST(AdifQso, ImportFromAnotherLogger) {
   const ImportedQso in =
       ImportQso(Parsed("<call:6>qq2xyz <QSO_DATE:8>19851105 <TIME_ON:6>234559 <FREQ:7>432.100 "
