@@ -65,7 +65,7 @@ for target in "${targets[@]}"; do
 done
 wait
 
-printf '%-24s %12s %10s %8s\n' target executions "exec/s" crashes
+printf '%-24s %12s %10s %8s %6s\n' target executions "exec/s" crashes slow
 status=0
 for target in "${targets[@]}"; do
   name=$(basename "$target")
@@ -76,8 +76,12 @@ for target in "${targets[@]}"; do
     awk '{s += $1} END {if (NR) print s}')
   speed=$(cat "${logs[@]}" | sed -n 's/^stat::average_exec_per_sec: *//p' |
     awk '{s += $1} END {if (NR) print s}')
-  crashes=$(find "$work/$name/artifacts" -type f | wc -l)
+  # Slow units (one input over 10 s, as on a loaded machine) are no faults.
+  crashes=$(find "$work/$name/artifacts" -type f \( -name 'crash-*' -o -name 'leak-*' \
+    -o -name 'timeout-*' -o -name 'oom-*' \) | wc -l)
+  slow=$(find "$work/$name/artifacts" -type f -name 'slow-unit-*' | wc -l)
   [ ! -e "$work/$name/failed" ] || status=1
-  printf '%-24s %12s %10s %8s\n' "$name" "${runs:-?}" "${speed:-?}" "$crashes"
+  [ "$crashes" = 0 ] || status=1
+  printf '%-24s %12s %10s %8s %6s\n' "$name" "${runs:-?}" "${speed:-?}" "$crashes" "$slow"
 done
 exit $status
