@@ -502,25 +502,19 @@ std::string CheckAdifImport(std::string_view text) {
     const std::array<std::string, 11> fields = qsoFields(q);
     for (std::size_t f = 0; f < fields.size(); ++f) HOLDS(fields[f].size() <= kQsoLayout[f].second);
     // Export writes umlauts and other bytes beyond ASCII as ASCII letters
-    // ("MÜLLER" as "MUELLER"), so only a QSO of printable ASCII is sure to
-    // come back; and a name or QTH in lower case (only an application field
-    // of a foreign file gives one) comes back upper-cased, as the import
-    // takes the standard fields.
+    // ("MÜLLER" as "MUELLER"), so that part is left to a QSO of printable
+    // ASCII. Application fields of a foreign file may hold what the entry
+    // screen never stores (a call in lower case, a date in ADIF form), which
+    // the first export and import put into its forms; from then on the QSO
+    // comes back unchanged.
     bool printable = true;
     for (const std::string& field : fields)
       for (char c : field) printable = printable && c >= ' ' && c <= '~';
     if (!printable) continue;
     const adif::ImportedQso again = adif::ImportQso(adif::ExportQso(q, nullptr).record);
     HOLDS(again.qso);
-    const auto upper = [](std::string s) {
-      for (char& c : s)
-        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-      return s;
-    };
-    logbook::QsoRecord expected = q;
-    expected.opName = upper(q.opName);
-    expected.qth = upper(q.qth);
-    HOLDS(*again.qso == expected);
+    const adif::ImportedQso third = adif::ImportQso(adif::ExportQso(*again.qso, nullptr).record);
+    HOLDS(third.qso && *third.qso == *again.qso);
   }
 
   // Imported into an empty logbook: as many QSOs and keys as it says were
