@@ -205,7 +205,9 @@ bool importQso(Importer& in, QsoRecord& q) {
     if (!in.Text("CALL", text)) return false;
     q.call = upper(text);
   }
-  if (q.call.empty()) return in.Refuse("kein Rufzeichen (CALL)");
+  // Blanks only, also in an application field, are no call: the export
+  // could not write one back.
+  if (trimBlanks(q.call).empty()) return in.Refuse("kein Rufzeichen (CALL)");
   if (!in.Fits(q.call, qso::kCallCapacity, "Rufzeichen")) return false;
 
   kept = in.App("DATE");

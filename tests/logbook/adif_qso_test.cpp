@@ -119,6 +119,15 @@ TEST(AdifQso, EmptyApplicationFieldsGiveABlankNameAndQth) {
   EXPECT_EQ(*again.qso, *in.qso);
 }
 
+// A call of blanks only in an application field is no call, as an empty
+// CALL is not. Found by fuzz/adif_import_fuzz.cpp.
+TEST(AdifQso, BlankCallInAnApplicationFieldIsRefused) {
+  const ImportedQso in = ImportQso(
+      Parsed("<APP_WELLWERK_CALL:2>  <QSO_DATE:8>20261222<TIME_ON:4>1130<MODE:3>SSB<EOR>"));
+  EXPECT_FALSE(in.qso);
+  EXPECT_EQ(in.refusal, "kein Rufzeichen (CALL)");
+}
+
 TEST(AdifQso, ImportFromAnotherLogger) {
   const ImportedQso in =
       ImportQso(Parsed("<call:6>qq2xyz <QSO_DATE:8>19851105 <TIME_ON:6>234559 <FREQ:7>432.100 "
