@@ -1,5 +1,6 @@
 #include "logbook/qso_entry.h"
 
+#include <algorithm>
 #include <array>
 #include <string>
 
@@ -121,17 +122,26 @@ uint8_t readNextStep(Program& p) {
   }
 }
 
+// The call index in memory holds the counted QSOs only.
+void forgetUncounted(Program& p) {
+  const auto counted = static_cast<std::size_t>(std::max(p.QsoCount, 0));
+  if (p.CallIndex.size() > counted) p.CallIndex.resize(counted);
+}
+
 bool endsField(uint8_t key) {
   return key == 5 || key == 13 || key == 17 || key == 24 || key == 27;
 }
 
 }  // namespace
 
-void AppendQso(Program& p, LogbookState& state, QsoFiles& files) {
-  if (!files.log.IsOpen() || !files.index.IsOpen()) {
-    if (!OpenQsoFiles(p, files)) return;
-  }
-  CheckIo(p, StoreQso(p, files, p.QsoCount, state.record));
+bool AppendQso(Program& p, LogbookState& state, QsoFiles& files) {
+  const bool stored = (files.log.IsOpen() && files.index.IsOpen()) || OpenQsoFiles(p, files);
+  if (stored && CheckIo(p, StoreQso(p, files, p.QsoCount, state.record))) return true;
+  // Not on the disk, so not counted: the next QSO takes its number and slot
+  // (over whatever part of it did reach the files).
+  --p.QsoCount;
+  forgetUncounted(p);
+  return false;
 }
 
 void EnterQsos(Program& p, LogbookState& state) {
@@ -144,14 +154,18 @@ void EnterQsos(Program& p, LogbookState& state) {
     ++p.QsoCount;
     state.record = QsoRecord{};
     readNewQso(p, state);
-    AppendQso(p, state, files);
+    const bool stored = AppendQso(p, state, files);
 
     state.lastKey = readNextStep(p);
     if (state.lastKey == '1') {
-      state.qsoNumber = p.QsoCount;
+      // A QSO that could not be stored is edited under the number it is to get.
+      state.qsoNumber = stored ? p.QsoCount : p.QsoCount + 1;
       CloseQsoFiles(p, files);
       EditQso(p, state);
-      if (OpenQsoFiles(p, files)) CheckIo(p, StoreQso(p, files, state.qsoNumber, state.record));
+      const bool edited =
+          OpenQsoFiles(p, files) && CheckIo(p, StoreQso(p, files, state.qsoNumber, state.record));
+      if (!stored && edited) ++p.QsoCount;
+      forgetUncounted(p);
     }
     shell::ClearScreen(p);
     if (state.lastKey != '0') break;
