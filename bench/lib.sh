@@ -5,7 +5,10 @@ bin=$(readlink -f "${1:?usage: $0 path/to/wellwerk}")
 dir=$(mktemp -d)
 sock="wellwerk-bench-$$"
 trap 'tmux -L "$sock" kill-server 2>/dev/null; rm -rf "$dir"' EXIT
-tmux -L "$sock" -f /dev/null new-session -d -x 80 -y 25 -c "$dir" "TERM=tmux-256color '$bin' X"
+# A script may prepare files in the directory first (bench_setup DIR) and
+# start the binary with other arguments (BENCH_ARGS).
+if declare -F bench_setup >/dev/null; then bench_setup "$dir"; fi
+tmux -L "$sock" -f /dev/null new-session -d -x 80 -y 25 -c "$dir" "TERM=tmux-256color '$bin' ${BENCH_ARGS:-X}"
 
 # shows TEXT: waits up to 10 s until the screen shows TEXT.
 shows() {

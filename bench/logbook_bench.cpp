@@ -49,7 +49,10 @@ struct Bench {
 
 // Eight characters at most, up to QSO 10,000: every call is stored whole.
 std::string callOf(int n) {
-  return "Q" + std::to_string(n) + "AB";
+  std::string call(1, 'Q');
+  call += std::to_string(n);
+  call += "AB";
+  return call;
 }
 
 // A scratch directory with a logbook of 10,000 QSOs as the current

@@ -2,7 +2,10 @@
 
 #include <string>
 
+#include "logbook/log_listing.h"
+#include "logbook/log_sheets.h"
 #include "logbook/logbook_state.h"
+#include "logbook/qsl_labels.h"
 #include "logbook/qso_entry.h"
 #include "logbook/qso_search.h"
 #include "logbook/station_data.h"
@@ -53,11 +56,20 @@ void LogbookMenu(Program& p) {
       case 1:
         EnterQsos(p, state);
         break;
+      case 2:
+        ListQsos(p, state);
+        break;
+      case 3:
+        PrintLogSheets(p, state);
+        break;
       case 4:
         SearchQsosByCall(p, state);
         break;
       case 5:
         ShowQsoByNumber(p, state);
+        break;
+      case 6:
+        PrintQslLabels(p, state);
         break;
       case 7:
         DeleteAllQsos(p, state);

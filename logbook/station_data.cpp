@@ -42,9 +42,7 @@ void EnterStationData(Program& p) {
                  platform::ReplaceFile(p.machine.Disk(), kStationsFile, PackStationData(station)));
 }
 
-int LoadStationData(platform::Files& files, StationData& station) {
-  platform::RecordFile file(files, kStationsFile, kStationRecordSize);
-  if (int code = file.Reset(platform::Access::Read)) return code;
+int ReadStationData(platform::RecordFile& file, StationData& station) {
   std::string bytes;
   std::string record;
   for (std::size_t i = 0; i < kStationRecordCount; ++i) {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "logbook/qso_record.h"
+#include "platform/files.h"
 #include "shell/program.h"
 
 namespace logbook {
@@ -10,7 +11,8 @@ namespace logbook {
 // Option 8: six answers, upper-cased; stations.dat is replaced whole.
 void EnterStationData(shell::Program& p);
 
-// Reads the six records of stations.dat (no window shown).
-int LoadStationData(platform::Files& files, StationData& station);
+// Reads the six records from stations.dat opened as a file of 31-byte
+// records, and closes it (no window shown).
+int ReadStationData(platform::RecordFile& file, StationData& station);
 
 }  // namespace logbook

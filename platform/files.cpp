@@ -332,4 +332,14 @@ int TextFile::Close() {
   return rc == 0 ? kOk : DosResultFromErrno(errno ? errno : EIO);
 }
 
+// ---- identity ----
+
+bool Files::SameFile(std::string_view a, std::string_view b) const {
+  struct stat first;
+  struct stat second;
+  if (::stat(Resolve(a).c_str(), &first) != 0 || ::stat(Resolve(b).c_str(), &second) != 0)
+    return false;
+  return first.st_dev == second.st_dev && first.st_ino == second.st_ino;
+}
+
 }  // namespace platform

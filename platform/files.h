@@ -41,6 +41,10 @@ class Files {
 
   FaultSwitch& Faults() { return faults_; }
 
+  // Whether both names reach one existing file or directory (the same
+  // device and inode), however they are spelt or linked.
+  bool SameFile(std::string_view a, std::string_view b) const;
+
  private:
   FaultSwitch faults_;
 };

@@ -32,6 +32,14 @@ struct SatelliteContext {
   Observer Site;        // ActiveLocator and its coordinates
   double UtcHours = 0;  // of the moment computed
   OrbitState Orbit;
+
+  // The tracking screen and the menus that start it (tracking_screen.h).
+  int16_t TrackingMode = 0;   // a TrackingModeCode
+  int16_t ProgramOption = 0;  // 1-6 of the program-options menu, 0 back
+  uint8_t LastKey = '9';      // last key or mouse substitute of the tracking loop
+  int16_t KeyPollCount = 0;   // steps since the loop (re)started
+  int16_t RefreshCount = 0;   // screens drawn since then
+  uint8_t InfoPageOpen = 0;   // 2 while the specialists' page is shown
 };
 
 // The observer from Site.ActiveLocator, keeping the zone correction; and the

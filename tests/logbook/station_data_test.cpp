@@ -27,7 +27,10 @@ TEST_F(StationTest, SixAnswersUpperCasedInFileOrder) {
   EXPECT_TRUE(Shown(" 5|║             Vorname Hausname............:hans müller"));
   EXPECT_TRUE(Shown("15|║             QTH-Kenner..................:"));
   StationData loaded;
-  ASSERT_EQ(LoadStationData(m.machine.Disk(), loaded), 0);
+  platform::RecordFile file(m.machine.Disk(), kStationsFile, kStationRecordSize);
+  ASSERT_EQ(file.Reset(platform::Access::Read), 0);
+  ASSERT_EQ(ReadStationData(file, loaded), 0);
+  EXPECT_FALSE(file.IsOpen());
   EXPECT_EQ(loaded.ownCall, "QQ0QQ");
   EXPECT_EQ(loaded.txPower, "100 W");
 }

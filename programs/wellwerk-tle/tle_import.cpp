@@ -1,0 +1,382 @@
+#include "programs/wellwerk-tle/tle_import.h"
+
+#include <cmath>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <map>
+#include <set>
+#include <sstream>
+
+#include "platform/clock.h"
+#include "platform/cp437.h"
+#include "satellite/element_files.h"
+#include "satellite/kepler_elements.h"
+#include "satellite/own_satellite_register.h"
+#include "satellite/two_line_elements.h"
+#include "shell/file_error.h"
+
+namespace tle {
+namespace {
+
+constexpr char kProgram[] = "wellwerk-tle";
+
+constexpr char kUsage[] =
+    "Aufruf: wellwerk-tle [--name KATNR=NAME]... [--list] DATEI...\n"
+    "\n"
+    "Liest Zwei-Zeilen-Elemente (TLE) aus den DATEIen (\"-\" liest die\n"
+    "Standardeingabe) und legt jeden Satz als selbst programmierten Satelliten\n"
+    "von wellwerk im aktuellen Verzeichnis an: die Elementdatei NAME.DAT und den\n"
+    "Eintrag in satname.dat. Aufrufen im Datenverzeichnis der Station.\n"
+    "\n"
+    "Der Name kommt aus der Namenszeile des Satzes: Großbuchstaben, nur\n"
+    "Buchstaben und Ziffern, höchstens 8 Zeichen (\"ISS (ZARYA)\" wird ISSZARYA);\n"
+    "ohne Namenszeile die Katalognummer.\n"
+    "\n"
+    "  --name KATNR=NAME  Satz mit der Katalognummer KATNR unter NAME anlegen\n"
+    "                     (1-8 Buchstaben, Ziffern oder _)\n"
+    "  --list             eigene Satelliten mit Epoche (UTC) und Alter der\n"
+    "                     Elemente zeigen; * = älter als 7 Tage (mittlere\n"
+    "                     Bewegung über 11 Umläufe/Tag) bzw. 30 Tage\n"
+    "  --help             diese Hilfe\n"
+    "\n"
+    "Ende mit 0: alles übernommen; 1: Sätze übergangen (Meldungen auf der\n"
+    "Fehlerausgabe); 2: nichts übernommen.\n";
+
+// The DOS code's text as the error window shows it, for a terminal.
+std::string codeText(int code) {
+  std::string text = shell::FileErrorText(code);
+  while (!text.empty() && (text.back() == '\a' || text.back() == '!' || text.back() == ' '))
+    text.pop_back();
+  return platform::CpToUtf8(text) + " (Code " + std::to_string(code) + ")";
+}
+
+// Low orbits change fastest: their elements are old after a week.
+double ageLimitDays(double meanMotion) {
+  return meanMotion > 11 ? 7 : 30;
+}
+
+struct Arguments {
+  std::map<std::string, std::string> names;  // catalogue number -> name
+  bool list = false;
+  bool help = false;
+  std::vector<std::string> files;
+};
+
+// Catalogue numbers compare by their digits without leading blanks and
+// zeros ("00005", "5" and "    5" are one), the letter form as written.
+std::string catalogKey(std::string_view text) {
+  std::size_t start = 0;
+  while (start < text.size() && (text[start] == ' ' || text[start] == '0')) ++start;
+  std::string key(text.substr(start));
+  for (char& c : key)
+    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+  return key.empty() ? "0" : key;
+}
+
+// Digits (leading zeros allowed) up to 99999, or the letter form.
+bool isCatalogArgument(std::string_view text) {
+  if (text.empty()) return false;
+  const bool letterForm = (text[0] >= 'A' && text[0] <= 'Z') || (text[0] >= 'a' && text[0] <= 'z');
+  if (letterForm && text.size() != 5) return false;
+  for (std::size_t k = letterForm ? 1 : 0; k < text.size(); ++k)
+    if (text[k] < '0' || text[k] > '9') return false;
+  return catalogKey(text).size() <= 5;
+}
+
+std::string upper(std::string text) {
+  for (char& c : text)
+    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+  return text;
+}
+
+// False, with the message written, on a wrong command line.
+bool parseArguments(const std::vector<std::string>& args, Arguments& a, std::ostream& err) {
+  bool options = true;
+  for (std::size_t k = 0; k < args.size(); ++k) {
+    const std::string& arg = args[k];
+    if (options && arg == "--") {
+      options = false;
+    } else if (options && (arg == "--help" || arg == "-h")) {
+      a.help = true;
+    } else if (options && arg == "--list") {
+      a.list = true;
+    } else if (options && (arg == "--name" || arg.rfind("--name=", 0) == 0)) {
+      std::string value;
+      if (arg == "--name") {
+        if (k + 1 == args.size()) {
+          err << kProgram << ": --name braucht KATNR=NAME\n";
+          return false;
+        }
+        value = args[++k];
+      } else {
+        value = arg.substr(7);
+      }
+      const std::size_t eq = value.find('=');
+      const std::string catalog = eq == std::string::npos ? value : value.substr(0, eq);
+      const std::string name = eq == std::string::npos ? "" : value.substr(eq + 1);
+      if (!isCatalogArgument(catalog)) {
+        err << kProgram << ": --name " << value << ": keine Katalognummer vor dem \"=\"\n";
+        return false;
+      }
+      if (!satellite::IsOwnSatelliteName(name)) {
+        err << kProgram << ": --name " << value
+            << ": der Name muss 1-8 Buchstaben, Ziffern oder _ haben\n";
+        return false;
+      }
+      if (!a.names.emplace(catalogKey(catalog), upper(name)).second) {
+        err << kProgram << ": --name " << catalog << " ist doppelt angegeben\n";
+        return false;
+      }
+    } else if (options && arg.size() > 1 && arg[0] == '-') {
+      err << kProgram << ": unbekannte Option " << arg << "\n";
+      return false;
+    } else {
+      a.files.push_back(arg);
+    }
+  }
+  if (!a.help && !a.list && a.files.empty()) {
+    err << kProgram << ": keine Datei angegeben\n";
+    return false;
+  }
+  return true;
+}
+
+// One set chosen for a name, and where it came from.
+struct Candidate {
+  std::string name;
+  std::string where;  // "FILE:LINE"
+  std::string label;  // the name line, or the catalogue number
+  satellite::KeplerElementSet elements;
+};
+
+class Importer {
+ public:
+  Importer(const Arguments& a, std::ostream& out, std::ostream& err, platform::Files& files)
+      : args_(a), out_(out), err_(err), files_(files) {}
+
+  void ReadSource(const std::string& file, std::istream& in) {
+    const std::string shown = file == "-" ? "(Standardeingabe)" : file;
+    std::string text;
+    if (file == "-") {
+      std::ostringstream all;
+      all << in.rdbuf();
+      text = all.str();
+    } else {
+      std::error_code ignored;
+      std::ifstream stream(file, std::ios::binary);
+      if (!stream || std::filesystem::is_directory(file, ignored)) {
+        err_ << kProgram << ": " << shown << ": Datei nicht lesbar\n";
+        refused_ = true;
+        return;
+      }
+      std::ostringstream all;
+      all << stream.rdbuf();
+      text = all.str();
+    }
+    const satellite::TleReadResult read = satellite::ReadTwoLineElements(text);
+    for (const satellite::TleReadError& e : read.Errors) {
+      err_ << kProgram << ": " << shown << ":" << e.Line << ": " << e.Message
+           << "; Satz übergangen\n";
+      refused_ = true;
+    }
+    // An empty or foreign file (a failed download) must not pass unseen.
+    if (read.Sets.empty() && read.Errors.empty()) {
+      err_ << kProgram << ": " << shown << ": keine Zwei-Zeilen-Elemente darin\n";
+      refused_ = true;
+    }
+    for (const satellite::TwoLineElementSet& set : read.Sets) take(shown, set);
+  }
+
+  // Writes every chosen set: the element file whole first, then its name
+  // in satname.dat, so the register never names a file that is not there.
+  void Store() {
+    for (const std::string& name : order_) {
+      const Candidate& c = chosen_.at(name);
+      const std::string file = name + ".DAT";
+      int code = satellite::StoreElementSetFile(files_, file, c.elements);
+      if (code) {
+        err_ << kProgram << ": " << file << ": nicht geschrieben: " << codeText(code) << "\n";
+        refused_ = true;
+        continue;
+      }
+      code = satellite::RegisterSatelliteNameOnce(files_, name);
+      if (code) {
+        err_ << kProgram << ": " << satellite::kSatelliteNameFile << ": " << name
+             << " nicht eingetragen: " << codeText(code) << "\n";
+        refused_ = true;
+        continue;
+      }
+      ++stored_;
+      out_ << file << " <- " << c.label << ", Epoche "
+           << FormatUtc(EpochUnixSeconds(c.elements.Epoch)) << " UTC\n";
+    }
+    for (const auto& [catalog, name] : args_.names) {
+      if (usedNames_.count(catalog) == 0) {
+        err_ << kProgram << ": --name " << catalog << "=" << name
+             << ": kein Satz mit dieser Katalognummer gelesen\n";
+        refused_ = true;
+      }
+    }
+  }
+
+  int Status() const {
+    if (stored_ == 0) return kExitNothingDone;
+    return refused_ ? kExitSomeRefused : kExitDone;
+  }
+
+ private:
+  void take(const std::string& shown, const satellite::TwoLineElementSet& set) {
+    const std::string where = shown + ":" + std::to_string(set.FirstLine);
+    Candidate c;
+    c.where = where;
+    std::string why;
+    if (!satellite::ToKeplerElementSet(set, c.elements, why)) {
+      err_ << kProgram << ": " << where << ": " << why << "; Satz übergangen\n";
+      refused_ = true;
+      return;
+    }
+    const std::string key = catalogKey(set.CatalogNumber);
+    const auto given = args_.names.find(key);
+    if (given != args_.names.end()) {
+      c.name = given->second;
+      usedNames_.insert(key);
+    } else {
+      c.name = satellite::OwnSatelliteNameFrom(set.Name);
+      if (c.name.empty()) c.name = key;
+    }
+    c.label = set.Name.empty() ? "Katalognummer " + set.CatalogNumber : set.Name;
+
+    const auto known = chosen_.find(c.name);
+    if (known == chosen_.end()) {
+      order_.push_back(c.name);
+      chosen_.emplace(c.name, c);
+      return;
+    }
+    // Two sets for one name: the newer epoch wins, a tie goes to the later.
+    Candidate& old = known->second;
+    const bool newer = EpochUnixSeconds(c.elements.Epoch) >= EpochUnixSeconds(old.elements.Epoch);
+    const Candidate& kept = newer ? c : old;
+    const Candidate& dropped = newer ? old : c;
+    err_ << kProgram << ": " << c.name << ": zwei Sätze für einen Namen (" << old.where << " und "
+         << c.where << "); der von " << kept.where << " mit der neueren Epoche "
+         << FormatUtc(EpochUnixSeconds(kept.elements.Epoch)) << " gilt, " << dropped.where
+         << " wird übergangen\n";
+    refused_ = true;
+    if (newer) old = c;
+  }
+
+  const Arguments& args_;
+  std::ostream& out_;
+  std::ostream& err_;
+  platform::Files& files_;
+  std::vector<std::string> order_;
+  std::map<std::string, Candidate> chosen_;
+  std::set<std::string> usedNames_;
+  int stored_ = 0;
+  bool refused_ = false;
+};
+
+// The own satellites with epoch and age; false when satname.dat cannot be
+// read.
+bool listOwnSatellites(std::ostream& out, std::ostream& err, platform::Files& files,
+                       int64_t nowSeconds) {
+  std::vector<std::string> names;
+  const int code = satellite::ReadSatelliteNames(files, names);
+  if (code == 2 || (code == 0 && names.empty())) {
+    out << "Noch keine eigenen Satelliten programmiert\n";
+    return true;
+  }
+  if (code) {
+    err << kProgram << ": " << satellite::kSatelliteNameFile << ": " << codeText(code) << "\n";
+    return false;
+  }
+  char header[64];
+  std::snprintf(header, sizeof header, "%-10s%-21s%14s\n", "Name", "Epoche (UTC)", "Alter (Tage)");
+  out << header;
+  bool marked = false;
+  for (const std::string& cpName : names) {
+    const std::string name = platform::CpToUtf8(cpName);
+    char column[16];
+    std::snprintf(column, sizeof column, "%-8s  ", name.c_str());
+    out << column;
+    // Only a name the menus could have made can open a file: satname.dat
+    // must not point anywhere but the current directory.
+    if (!satellite::IsOwnSatelliteName(cpName)) {
+      out << "(ungültiger Name, keine Datei gelesen)\n";
+      continue;
+    }
+    std::string bytes;
+    const int read = platform::ReadWholeFile(files, cpName + ".DAT", bytes);
+    satellite::KeplerElementSet e;
+    if (read == 2) {
+      out << "(keine Elementdatei " << name << ".DAT)\n";
+      continue;
+    }
+    if (read || !satellite::UnpackElementSet(bytes, e)) {
+      out << "(Elementdatei unlesbar" << (read ? ": " + codeText(read) : std::string()) << ")\n";
+      continue;
+    }
+    const double epochSeconds = EpochUnixSeconds(e.Epoch);
+    const double age = (static_cast<double>(nowSeconds) - epochSeconds) / 86400.0;
+    char line[64];
+    std::snprintf(line, sizeof line, "%s  %14.1f", FormatUtc(epochSeconds).c_str(), age);
+    const bool old = age > ageLimitDays(e.MeanMotion);
+    marked = marked || old;
+    out << line << (old ? " *" : "") << "\n";
+  }
+  if (marked)
+    out << "* veraltet: älter als 7 Tage (mittlere Bewegung über 11 Umläufe/Tag) bzw. 30 Tage\n";
+  return true;
+}
+
+}  // namespace
+
+double EpochUnixSeconds(double epoch) {
+  const double yy = std::trunc(epoch / 1000);
+  const double day = epoch - yy * 1000;
+  const int64_t jan1 = platform::DaysFromCivil(1900 + static_cast<int>(yy), 1, 1);
+  return (static_cast<double>(jan1) + day - 1) * 86400.0;
+}
+
+std::string FormatUtc(double unixSeconds) {
+  const int64_t total = std::llround(unixSeconds);
+  int64_t days = total / 86400;
+  int64_t seconds = total % 86400;
+  if (seconds < 0) {
+    seconds += 86400;
+    --days;
+  }
+  const platform::DosDate date = platform::CivilFromDays(days);
+  char text[96];
+  std::snprintf(text, sizeof text, "%02d.%02d.%04d %02lld:%02lld:%02lld", date.day, date.month,
+                date.year, static_cast<long long>(seconds / 3600),
+                static_cast<long long>(seconds / 60 % 60), static_cast<long long>(seconds % 60));
+  return text;
+}
+
+int RunTleProgram(const std::vector<std::string>& args, std::istream& in, std::ostream& out,
+                  std::ostream& err, platform::Files& files, int64_t nowSeconds) {
+  Arguments a;
+  if (!parseArguments(args, a, err)) {
+    err << "Hilfe: " << kProgram << " --help\n";
+    return kExitNothingDone;
+  }
+  if (a.help) {
+    out << kUsage;
+    return kExitDone;
+  }
+  int status = kExitDone;
+  if (!a.files.empty()) {
+    Importer importer(a, out, err, files);
+    for (const std::string& file : a.files) importer.ReadSource(file, in);
+    importer.Store();
+    status = importer.Status();
+  }
+  if (a.list && !listOwnSatellites(out, err, files, nowSeconds))
+    status = a.files.empty() ? kExitNothingDone : kExitSomeRefused;
+  return status;
+}
+
+}  // namespace tle

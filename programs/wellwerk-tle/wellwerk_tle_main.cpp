@@ -1,0 +1,15 @@
+// wellwerk-tle: own satellites from two-line element files.
+#include <ctime>
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include "platform/files.h"
+#include "programs/wellwerk-tle/tle_import.h"
+
+int main(int argc, char** argv) {
+  std::vector<std::string> args(argv + 1, argv + argc);
+  platform::Files files;
+  return tle::RunTleProgram(args, std::cin, std::cout, std::cerr, files,
+                            static_cast<int64_t>(std::time(nullptr)));
+}

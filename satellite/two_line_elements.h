@@ -1,0 +1,78 @@
+// Two-line element sets as the public element services publish them: an
+// optional name line, then line 1 and line 2 of 69 fixed columns each, every
+// line closed by its modulo-10 checksum. Reading is a pure function of the
+// text; the conversion gives the program's own KeplerElementSet, refusing
+// what the entry screen would refuse. Messages are German UTF-8 for the
+// command line, not CP437 for the screen.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "satellite/kepler_elements.h"
+
+namespace satellite {
+
+inline constexpr std::size_t kTleLineLength = 69;
+
+// One set as read, the numbers converted from their columns.
+struct TwoLineElementSet {
+  std::string Name;           // the name line without its "0 " and outer blanks
+  std::string CatalogNumber;  // columns 3-7, as written ("25544", "A0001")
+  int EpochYear = 0;          // four digits: 57-99 are 19xx, 00-56 20xx
+  std::string EpochDayText;   // columns 21-32, "DDD.DDDDDDDD", blanks as zeros
+  double EpochDay = 0;        // day of the year, 1.0 = January 1, 0h UTC
+  double MeanMotionDot = 0;   // first derivative of the mean motion / 2, rev/day^2
+  double MeanMotionDdot = 0;  // second derivative / 6, rev/day^3
+  double Bstar = 0;           // drag term, 1/earth radii
+  double Inclination = 0;     // degrees
+  double Raan = 0;            // degrees
+  double Eccentricity = 0;
+  double ArgPerigee = 0;   // degrees
+  double MeanAnomaly = 0;  // degrees
+  double MeanMotion = 0;   // revolutions per day
+  double Revolution = 0;   // revolution number at epoch (wraps at 100000)
+  int NameLine = 0;        // 1-based line numbers in the text; 0 without a name
+  int FirstLine = 0;
+};
+
+struct TleReadError {
+  int Line = 0;  // 1-based
+  std::string Message;
+};
+
+// Every set of a text, in order, and every reason a set was skipped, in
+// the order of the lines. Blank lines are ignored; CR LF and trailing blanks
+// are allowed.
+struct TleReadResult {
+  std::vector<TwoLineElementSet> Sets;
+  std::vector<TleReadError> Errors;
+};
+TleReadResult ReadTwoLineElements(std::string_view text);
+
+// The modulo-10 checksum of columns 1-68: each digit counts its value, each
+// minus sign 1, everything else 0.
+int TleChecksum(std::string_view line);
+
+// The Epoch field's YYDDD value (YY counted from 1900) as text, e.g.
+// "126351.50000000" for 2026 day 351.5.
+std::string EpochText(const TwoLineElementSet& set);
+
+// The element set the entry screen would store for this set under an own
+// satellite's name: Epoch from EpochText, Decay the MeanMotionDot field as
+// written (half the first derivative), the date records decoded and the schedule
+// defaults. False, with the reason, when a value lies outside what the entry
+// screen accepts.
+bool ToKeplerElementSet(const TwoLineElementSet& set, KeplerElementSet& elements, std::string& why);
+
+// An own satellite's name from a name line: upper-cased, ASCII letters and
+// digits kept, cut to 8 ("ISS (ZARYA)" -> "ISSZARYA"); empty when nothing
+// is left.
+std::string OwnSatelliteNameFrom(std::string_view nameLine);
+
+// Whether a name given by the operator is one: 1-8 of A-Z, a-z, 0-9 and "_",
+// so it can only ever name a file in the current directory.
+bool IsOwnSatelliteName(std::string_view name);
+
+}  // namespace satellite
