@@ -126,7 +126,7 @@ crash_loop() {
   keys X
   check "reference: ends" wait_for "EXIT=0" 10
   snapshot "$CRASH_TOOLS/new"
-  calls=$(sed -n 's/^\([0-9]* \)\?\([a-z0-9_]*\)(.*/\2/p' "$CRASH_TOOLS/trace.log" | sort -u | tr '\n' ' ')
+  calls=$(sed -n 's/^[0-9 ]*\([a-z0-9_]*\)(.*/\1/p' "$CRASH_TOOLS/trace.log" | sort -u | tr '\n' ' ')
   echo "write path: $calls"
   check "the write path uses write and fdatasync only ($calls)" \
     bash -c '[ -n "$1" ] && ! grep -qvE "^(write|fdatasync)$" <<<"$(tr " " "\n" <<<"$1" | sed "/^$/d")"' \
