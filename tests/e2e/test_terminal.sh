@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # The real wellwerk in tmux: the window resized to 1x1 and back, to 200x60
 # and back, on the menu, an entry field, the EME clock display, the big
-# clock and an error window; each time the program lives and its screen
-# comes back as it was. Then SIGTERM and SIGHUP during a QSO entry: the
-# terminal restored, every QSO stored before the signal on disk.
+# clock, an error window and the tracking screen; each time the program
+# lives and its screen comes back as it was. SIGTERM and SIGHUP during a QSO
+# entry: the terminal restored, every QSO stored before the signal on disk.
 source "$(dirname "$0")/lib.sh"
 export LC_ALL=C.UTF-8
 
@@ -104,7 +104,6 @@ keys 0
 check "main menu at the end" wait_for "Bitte Ihre Wahl ?" 5
 keys X
 check "program ends with exit code 0" wait_for "EXIT=0" 10
-echo "resize cases passed: $RESIZES of 10"
 rmdir "$E2E_DIR/QTH.dat"
 
 # signal_in_entry SIGNAL STATUS: a QSO stored, the next half typed, then SIGNAL.
@@ -141,4 +140,24 @@ signal_in_entry() {
 signal_in_entry TERM 143
 signal_in_entry HUP 129
 
+# The tracking screen, through wellwerk-tracking-probe while the satellite
+# menus do not reach it: the own locator and an element set written first.
+PROBE=$(dirname "$WELLWERK")/wellwerk-tracking-probe
+if [ -x "$PROBE" ]; then
+  printf '\006JO40AA' >"$E2E_DIR/QTH.dat"
+  python3 -c 'import struct, sys; open(sys.argv[1], "wb").write(struct.pack("<16d", 126350.5, 51.64,
+    120.5, 0.0005, 90, 270, 15.5, 0, 50000, 16, 12, 126, 1, 110, 145, 256))' "$E2E_DIR/OSCAR14.DAT"
+  WELLWERK=$PROBE start 80 25 track OSCAR14 OSCAR14.DAT
+  check "tracking screen" wait_for "OSCAR14 Orbit-Daten für" 10
+  # The values after the labels change by the second.
+  MASK='3,15s/\.: .*/.: (value)/'
+  resize_rounds "tracking screen"
+  keys Escape
+  check "the probe ends" wait_for "EXIT=0" 5
+else
+  echo "FAIL: no $PROBE"
+  E2E_FAILED=1
+fi
+
+echo "resize cases passed: $RESIZES of 12"
 finish
