@@ -202,16 +202,26 @@ bool ReadCard(Program& p, RecordFile& data, int n, CardRecord& record) {
 
 Stored WriteCard(Program& p, CardFile& c, RecordFile& data, RecordFile& index, int n,
                  const CardRecord& record, std::string_view key) {
-  if (!CheckIo(p, data.Seek(n - 1)) || !CheckIo(p, data.Write(PackCardRecord(record))) ||
-      !CheckIo(p, data.Flush()))
+  if (!CheckIo(p, data.Seek(n - 1)) || !CheckIo(p, data.Write(PackCardRecord(record))))
     return Stored::Nothing;
-  // The record holds the key now, whatever becomes of datei.idx; a
-  // datei.idx left short is rebuilt at the next opening.
-  c.SetSlot(n, std::string(key));
-  if (!CheckIo(p, index.Seek(n - 1)) || !CheckIo(p, index.Write(PackCardKey(key))) ||
-      !CheckIo(p, index.Flush()))
-    return Stored::RecordOnly;
-  return Stored::Both;
+  // A record that may not be on the device is not counted: the next card
+  // goes over it.
+  const bool flushed = CheckIo(p, data.Flush());
+  if (flushed) {
+    // The record holds the key now, whatever becomes of datei.idx.
+    c.SetSlot(n, std::string(key));
+    if (CheckIo(p, index.Seek(n - 1)) && CheckIo(p, index.Write(PackCardKey(key))) &&
+        CheckIo(p, index.Flush()))
+      return Stored::Both;
+  }
+  // datei.idx would keep a key that no longer fits its record unseen: an
+  // edited card keeps its old key with both files still the same length,
+  // and the next card's key leaves a gap of zeros. It is rebuilt from the
+  // records now and opened again for what follows.
+  index.Close();
+  RebuildCardIndex(p, c);
+  index.Reset();
+  return flushed ? Stored::RecordOnly : Stored::Nothing;
 }
 
 Stored StoreCard(Program& p, CardFile& c, int n, const CardRecord& record, std::string_view key) {

@@ -110,6 +110,8 @@ bool ReadCard(shell::Program& p, platform::RecordFile& data, int n, CardRecord& 
 enum class Stored { Nothing, RecordOnly, Both };
 // Record n and its key into the open files, in that order, each on the
 // device before the next step; slot n of the key table follows the record.
+// When a step after the record's write fails, datei.idx and the key table
+// are rebuilt from datei.dat.
 Stored WriteCard(shell::Program& p, CardFile& c, platform::RecordFile& data,
                  platform::RecordFile& index, int n, const CardRecord& record,
                  std::string_view key);

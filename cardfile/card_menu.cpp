@@ -63,10 +63,12 @@ void DeleteAllCards(Program& p, CardFile& c) {
   if (!shell::CheckIo(p, index.Rewrite())) return;
   platform::RecordFile data(files, kCardDataFile, kCardRecordSize);
   if (!shell::CheckIo(p, data.Rewrite())) return;
-  if (!shell::CheckIo(p, data.Close()) || !shell::CheckIo(p, index.Close())) return;
+  // datei.dat is empty from here on, whatever the closes say: a count left
+  // at the old number would put the next card past a gap of zeros.
   c.CardCount = 0;
   c.CardIndex.clear();
   c.CardIndex.shrink_to_fit();
+  if (shell::CheckIo(p, data.Close())) shell::CheckIo(p, index.Close());
 }
 
 void CardFileMenu(Program& p) {

@@ -1,6 +1,5 @@
 #include "logbook/qso_entry.h"
 
-#include <algorithm>
 #include <array>
 #include <string>
 
@@ -122,26 +121,31 @@ uint8_t readNextStep(Program& p) {
   }
 }
 
-// The call index in memory holds the counted QSOs only.
-void forgetUncounted(Program& p) {
-  const auto counted = static_cast<std::size_t>(std::max(p.QsoCount, 0));
-  if (p.CallIndex.size() > counted) p.CallIndex.resize(counted);
-}
-
 bool endsField(uint8_t key) {
   return key == 5 || key == 13 || key == 17 || key == 24 || key == 27;
+}
+
+// After a failed store the count follows what logfile.dat holds, so that
+// the next QSO goes right after the last one there instead of past a gap.
+void countWhatIsStored(Program& p, QsoFiles& files) {
+  int64_t records = 0;
+  if (files.log.IsOpen() && files.log.Size(records) == 0 && records < p.QsoCount)
+    p.QsoCount = static_cast<int32_t>(records);
 }
 
 }  // namespace
 
 bool AppendQso(Program& p, LogbookState& state, QsoFiles& files) {
-  const bool stored = (files.log.IsOpen() && files.index.IsOpen()) || OpenQsoFiles(p, files);
-  if (stored && CheckIo(p, StoreQso(p, files, p.QsoCount, state.record))) return true;
-  // Not on the disk, so not counted: the next QSO takes its number and slot
-  // (over whatever part of it did reach the files).
-  --p.QsoCount;
-  forgetUncounted(p);
-  return false;
+  if (!files.log.IsOpen() || !files.index.IsOpen()) {
+    if (!OpenQsoFiles(p, files)) {
+      --p.QsoCount;
+      return false;
+    }
+  }
+  const int32_t number = p.QsoCount;
+  if (CheckIo(p, StoreQso(p, files, number, state.record))) return true;
+  countWhatIsStored(p, files);
+  return p.QsoCount == number;  // the record went out, only a later step failed
 }
 
 void EnterQsos(Program& p, LogbookState& state) {
@@ -158,14 +162,17 @@ void EnterQsos(Program& p, LogbookState& state) {
 
     state.lastKey = readNextStep(p);
     if (state.lastKey == '1') {
-      // A QSO that could not be stored is edited under the number it is to get.
-      state.qsoNumber = stored ? p.QsoCount : p.QsoCount + 1;
+      // A QSO that did not go out is still the new one: the edited form
+      // takes its number, not that of the QSO before it.
+      if (!stored) ++p.QsoCount;
+      state.qsoNumber = p.QsoCount;
       CloseQsoFiles(p, files);
       EditQso(p, state);
-      const bool edited =
-          OpenQsoFiles(p, files) && CheckIo(p, StoreQso(p, files, state.qsoNumber, state.record));
-      if (!stored && edited) ++p.QsoCount;
-      forgetUncounted(p);
+      if (!OpenQsoFiles(p, files)) {
+        if (!stored) --p.QsoCount;
+      } else if (!CheckIo(p, StoreQso(p, files, state.qsoNumber, state.record))) {
+        countWhatIsStored(p, files);
+      }
     }
     shell::ClearScreen(p);
     if (state.lastKey != '0') break;

@@ -12,8 +12,9 @@ namespace logbook {
 void EnterQsos(shell::Program& p, LogbookState& state);
 
 // Appends the current QSO as number QsoCount, opening both files first when
-// they are not open; they stay open for the next QSO. Errors are shown; a
-// QSO not stored is taken off the count again (false).
+// they are not open; they stay open for the next QSO. Errors are shown.
+// False when logfile.dat did not take it; QsoCount is then what the file
+// holds.
 bool AppendQso(shell::Program& p, LogbookState& state, QsoFiles& files);
 
 // Edits the current QSO on screen (the caller has set its number) and

@@ -26,10 +26,21 @@ int StoreQso(shell::Program& p, QsoFiles& files, int32_t number, const QsoRecord
   if (int code = files.log.Seek(number - 1)) return code;
   if (int code = files.log.Write(PackQsoRecord(qso))) return code;
   SetCallIndexSlot(p, number, qso.call);
-  if (int code = files.index.Seek(number - 1)) return code;
-  if (int code = files.index.Write(PackCallKey(qso.call))) return code;
-  if (int code = files.log.Flush()) return code;
-  return files.index.Flush();
+  int code = files.index.Seek(number - 1);
+  if (code == 0) code = files.index.Write(PackCallKey(qso.call));
+  if (code == 0) code = files.log.Flush();
+  if (code == 0) code = files.index.Flush();
+  if (code != 0) {
+    // The record went out but its key may not have: an edited QSO would
+    // keep its old call in log.idx with both files still the same length,
+    // which no start notices, and a key that never came would leave a gap
+    // that the next one fills with zeros. log.idx is rebuilt from the
+    // records now, and opened again for what follows.
+    files.index.Close();
+    RebuildCallIndex(p);
+    files.index.Reset();
+  }
+  return code;
 }
 
 }  // namespace logbook

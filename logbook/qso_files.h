@@ -28,7 +28,9 @@ int ReadQso(platform::RecordFile& log, int32_t number, QsoRecord& qso);
 
 // Stores QSO n at record n - 1 of both files: the record, then its key, and
 // flushes both to the device. CallIndex follows the record once it is
-// written. The code of the first step that failed, 0 when all went well.
+// written; when a later step fails, log.idx and CallIndex are rebuilt from
+// logfile.dat. The code of the first step that failed, 0 when all went
+// well.
 int StoreQso(shell::Program& p, QsoFiles& files, int32_t number, const QsoRecord& qso);
 
 }  // namespace logbook

@@ -48,6 +48,11 @@ int FaultSwitch::Check(std::string_view name, FileOp op) {
   return hit == it->second.end() ? 0 : hit->second;
 }
 
+int FaultSwitch::Seen(std::string_view name, FileOp op) const {
+  auto it = counts_.find(Key{lower(name), op});
+  return it == counts_.end() ? 0 : it->second;
+}
+
 std::string Files::Resolve(std::string_view name) const {
   std::string wanted(name);
   if (wanted.find('/') != std::string::npos) return wanted;

@@ -25,6 +25,10 @@ class FaultSwitch {
   }
   // Counts the operation; the code to fail with, or 0.
   int Check(std::string_view name, FileOp op);
+  // How many such operations were counted since the switch was armed (it
+  // counts only while something is armed), so a test failing the n-th one
+  // knows when n has passed the last.
+  int Seen(std::string_view name, FileOp op) const;
 
  private:
   using Key = std::tuple<std::string, FileOp>;

@@ -10,6 +10,7 @@ Machine::Machine(Console& console, Clock& clock, Speaker& speaker, Printer& prin
       printer_(printer),
       interpreter_(interpreter) {
   screen_.SetBellHandler([this] { console_.Bell(); });
+  printer_.SetFaults(&files_.Faults());
 }
 
 void Machine::Present() {

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "platform/dos_result.h"
+#include "platform/files.h"
 #include "platform/process_signals.h"
 
 namespace platform {
@@ -55,6 +56,8 @@ int Printer::open() {
 }
 
 int Printer::Write(std::string_view bytes) {
+  if (faults_)
+    if (int code = faults_->Check(kPrinterDevice, FileOp::Write)) return code;
   if (int code = open()) return code;
   if (!bytes.empty() && std::fwrite(bytes.data(), 1, bytes.size(), out_) != bytes.size())
     return kDeviceWriteFault;
@@ -64,8 +67,11 @@ int Printer::Write(std::string_view bytes) {
 
 int Printer::Close() {
   if (!out_) return kOk;
+  // A job the switch fails ends all the same; the next starts a new stream.
+  const int fault = faults_ ? faults_->Check(kPrinterDevice, FileOp::Close) : 0;
   int rc = pipe_ ? ::pclose(out_) : std::fclose(out_);
   out_ = nullptr;
+  if (fault) return fault;
   return rc == 0 ? kOk : kDeviceWriteFault;
 }
 

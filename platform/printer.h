@@ -9,6 +9,11 @@
 
 namespace platform {
 
+class FaultSwitch;
+
+// The name the fault switch knows the printer by.
+inline constexpr char kPrinterDevice[] = "PRN";
+
 class Printer {
  public:
   // target as WELLWERK_PRINTER gives it; empty = no printer.
@@ -20,6 +25,9 @@ class Printer {
   // The printer the settings name.
   static std::string TargetFromEnvironment();
 
+  // Tests make the n-th write or close fail through the files' switch.
+  void SetFaults(FaultSwitch* faults) { faults_ = faults; }
+
   int Write(std::string_view bytes);
   // Ends a print job: the pipe is closed, the file flushed.
   int Close();
@@ -29,6 +37,7 @@ class Printer {
   std::string target_;
   std::FILE* out_ = nullptr;
   bool pipe_ = false;
+  FaultSwitch* faults_ = nullptr;
 };
 
 }  // namespace platform

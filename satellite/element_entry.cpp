@@ -71,28 +71,6 @@ void drawEntryMenu(Program& p) {
                         kFirstMenuRow, 1, "Bitte Ihre Wahl ?");
 }
 
-bool isEntryChoice(int choice) {
-  return (choice >= 1 && choice <= 13) || choice == kEndChoice;
-}
-
-// 1-13 for the satellites a-m, kEndChoice for x.
-int readEntryChoice(Program& p) {
-  if (p.MouseEnabled) {
-    shell::MarkMenuRows(p, kMarkColumn, kFirstMenuRow, kLastMenuRow);
-    shell::ShowMouseHint(p);
-    const int choice = shell::MouseMenuPick(p, kEndChoice, shell::kElementEntryMenu);
-    if (isEntryChoice(choice)) return choice;
-    // No driver after all: the keyboard chooses.
-  }
-  for (;;) {
-    const shell::WholeKey key = shell::ReadWholeKey(p);
-    if (key.Extended()) continue;
-    const std::string upper = shell::UpperGerman(std::string(1, static_cast<char>(key.code)));
-    const int choice = static_cast<unsigned char>(upper[0]) - 64;
-    if (isEntryChoice(choice)) return choice;
-  }
-}
-
 // Reads field n at its place until its rule accepts the value.
 void readField(Program& p, SatelliteContext& ctx, int field, bool correcting) {
   const int row = fieldRow(field);
@@ -197,24 +175,42 @@ bool enterOneSet(Program& p, SatelliteContext& ctx, const std::string& fileName)
 
 }  // namespace
 
+int ReadLetterChoice(Program& p, int lastLetterItem, int menuKind, int firstRow, int lastRow) {
+  auto accepted = [lastLetterItem](int choice) {
+    return (choice >= 1 && choice <= lastLetterItem) || choice == kEndChoice;
+  };
+  if (p.MouseEnabled) {
+    shell::MarkMenuRows(p, kMarkColumn, firstRow, lastRow);
+    shell::ShowMouseHint(p);
+    const int choice = shell::MouseMenuPick(p, kEndChoice, menuKind);
+    if (accepted(choice)) return choice;
+    // No driver after all: the keyboard chooses.
+  }
+  for (;;) {
+    const shell::WholeKey key = shell::ReadWholeKey(p);
+    if (key.Extended()) continue;
+    const std::string upper = shell::UpperGerman(std::string(1, static_cast<char>(key.code)));
+    const int choice = static_cast<unsigned char>(upper[0]) - 64;
+    if (accepted(choice)) return choice;
+  }
+}
+
 void CorrectElementField(Program& p, SatelliteContext& ctx, int field) {
   if (field < kFirstElementField || field > kLastElementField) return;
   shell::WriteAt(p, kLabelColumn, fieldRow(field), layoutOf(field).label);
   readField(p, ctx, field, true);
 }
 
-void EnterElementSet(Program& p, SatelliteContext& ctx, bool fromOwnMenu) {
-  if (fromOwnMenu) {
-    enterOneSet(p, ctx, shell::UpperGerman(ctx.SatelliteName));
-    return;
-  }
+bool EnterElementSet(Program& p, SatelliteContext& ctx, bool fromOwnMenu) {
+  if (fromOwnMenu) return enterOneSet(p, ctx, shell::UpperGerman(ctx.SatelliteName));
   for (;;) {
     drawEntryMenu(p);
-    const int choice = readEntryChoice(p);
-    if (choice == kEndChoice) return;
+    const int choice =
+        ReadLetterChoice(p, 13, shell::kElementEntryMenu, kFirstMenuRow, kLastMenuRow);
+    if (choice == kEndChoice) return false;
     const BuiltInSatellite& satellite = kBuiltInSatellites[static_cast<std::size_t>(choice - 1)];
     ctx.SatelliteCode = satellite.code;
-    if (!enterOneSet(p, ctx, shell::UpperGerman(satellite.entryFile))) return;
+    if (!enterOneSet(p, ctx, shell::UpperGerman(satellite.entryFile))) return false;
   }
 }
 

@@ -12,8 +12,15 @@ namespace satellite {
 // satellite, back to the menu after each stored set, until its "x". With
 // true: one set for the file named in ctx.SatelliteName (an own satellite,
 // N.DAT), SatelliteCode set by the caller. ESC before the first field
-// leaves without writing. The stored set stays in ctx.Elements.
-void EnterElementSet(shell::Program& p, SatelliteContext& ctx, bool fromOwnMenu);
+// leaves without writing. The stored set stays in ctx.Elements. True when
+// the one set of an own satellite was stored (the menu form returns false).
+bool EnterElementSet(shell::Program& p, SatelliteContext& ctx, bool fromOwnMenu);
+
+// The choice of a menu whose items are letters: 1..lastLetterItem for the
+// letters from a, 24 for x; by mouse (menu kind, rows marked at column 64)
+// when the mouse is on, else by key.
+int ReadLetterChoice(shell::Program& p, int lastLetterItem, int menuKind, int firstRow,
+                     int lastRow);
 
 // Re-reads field 1-9 on the entry screen with the correction's rules.
 void CorrectElementField(shell::Program& p, SatelliteContext& ctx, int field);

@@ -40,6 +40,11 @@ struct SatelliteContext {
   int16_t KeyPollCount = 0;   // steps since the loop (re)started
   int16_t RefreshCount = 0;   // screens drawn since then
   uint8_t InfoPageOpen = 0;   // 2 while the specialists' page is shown
+
+  // The satellite menus (satellite_menu.h, own_satellites.h).
+  int16_t MenuChoice = 0;      // 1-13 built-in, 14 element entry, 15 own satellites, 0 leave
+  uint8_t BackToMainMenu = 0;  // 1: the own-satellite menu was left with 0
+  uint8_t OwnMenuAgain = 0;    // 1: choosing an own satellite was given up with ESC
 };
 
 // The observer from Site.ActiveLocator, keeping the zone correction; and the

@@ -9,7 +9,7 @@
 #include "moon/eme_menu.h"
 #include "platform/cp437.h"
 #include "platform/key_codes.h"
-#include "programs/wellwerk/pending_entries.h"
+#include "satellite/satellite_menu.h"
 #include "shell/input_fields.h"
 #include "shell/mouse.h"
 #include "shell/screen.h"
@@ -100,7 +100,7 @@ void MainMenu(Program& p) {
         shell::DosShell(p);
         return;
       case '1':
-        SatelliteMenu(p);
+        satellite::SatelliteMenu(p);
         return;
       case '2':
         logbook::LogbookMenu(p);

@@ -199,8 +199,11 @@ TEST_F(CardEntryTest, AFailedRecordWriteIsShownAndKeepsTheEarlierCards) {
   const std::string first = RecordBytes({"EINS", "ALPHA"});
   const Case cases[] = {
       {"datei.dat", 3, 101, 1, Short("ALPHA", 16)},  // the second record's write
-      {"datei.dat", 4, 101, 1, Short("ALPHA", 16)},  // its flush
-      {"datei.idx", 3, 101, 2, Short("ALPHA", 16)},  // the second key's write
+      // Its flush: not counted, but datei.idx is rebuilt from what datei.dat
+      // holds, the record whose flush failed included.
+      {"datei.dat", 4, 101, 1, Short("ALPHA", 16) + Short("BETA", 16)},
+      // The second key's write: datei.idx is rebuilt from the records at once.
+      {"datei.idx", 3, 101, 2, Short("ALPHA", 16) + Short("BETA", 16)},
   };
   for (const Case& t : cases) {
     SCOPED_TRACE(std::string(t.file) + " " + std::to_string(t.nth));

@@ -112,6 +112,22 @@ TEST(FaultSwitch, FailsTheNthOperationOfANamedFileOnly) {
   EXPECT_EQ(fake::ReadFileBytes("log.dat"), "ac");
 }
 
+TEST(FaultSwitch, SeenCountsEachKindFromTheArming) {
+  fake::ScratchDirectory dir;
+  platform::Files files;
+  RecordFile f(files, "log.dat", 1);
+  ASSERT_EQ(f.Rewrite(), 0);  // nothing armed: not counted
+  files.Faults().Arm("other.dat", FileOp::Open, 1, 5);
+  EXPECT_EQ(f.Write("a"), 0);
+  EXPECT_EQ(f.Flush(), 0);  // a flush counts as a write
+  EXPECT_EQ(f.Close(), 0);
+  EXPECT_EQ(files.Faults().Seen("LOG.DAT", FileOp::Write), 2);
+  EXPECT_EQ(files.Faults().Seen("log.dat", FileOp::Close), 1);
+  EXPECT_EQ(files.Faults().Seen("log.dat", FileOp::Open), 0);
+  files.Faults().Clear();
+  EXPECT_EQ(files.Faults().Seen("log.dat", FileOp::Write), 0);
+}
+
 TEST(TextFile, LinesWithCrLf) {
   fake::ScratchDirectory dir;
   platform::Files files;

@@ -6,6 +6,8 @@
 #include <string>
 
 #include "platform/dos_result.h"
+#include "platform/files.h"
+#include "tests/support/fake_machine.h"
 
 namespace {
 
@@ -22,6 +24,24 @@ TEST(PrinterDeathTest, CommandThatStopsReadingGivesDeviceWriteFault) {
         std::_Exit(code == platform::kDeviceWriteFault ? 0 : 3);
       },
       ::testing::ExitedWithCode(0), "");
+}
+
+// The fault switch fails the n-th write or close of "PRN"; the job goes on
+// around the failed write, and a failed close still ends the job.
+TEST(Printer, TheFaultSwitchFailsItsNthWriteAndClose) {
+  fake::ScratchDirectory dir;
+  platform::Files files;
+  platform::Printer printer("printer.out");
+  printer.SetFaults(&files.Faults());
+  files.Faults().Arm(platform::kPrinterDevice, platform::FileOp::Write, 2, 159);
+  files.Faults().Arm("prn", platform::FileOp::Close, 1, 160);
+  EXPECT_EQ(printer.Write("a"), 0);
+  EXPECT_EQ(printer.Write("b"), 159);  // not printed
+  EXPECT_EQ(printer.Write("c"), 0);
+  EXPECT_EQ(printer.Close(), 160);
+  EXPECT_EQ(printer.Write("d"), 0);
+  EXPECT_EQ(printer.Close(), 0);
+  EXPECT_EQ(fake::ReadFileBytes("printer.out"), "acd");
 }
 
 }  // namespace

@@ -50,20 +50,12 @@ def kepler(t, period, e):
             return abs(ecc)
 
 
-def main(argv):
-    if len(argv) == 16:
-        epoch, incl, raan, e, argp, ma, mm0, decay, rev = map(float, argv[:9])
-        loc = argv[9]
-        day, month, year = int(argv[10]), int(argv[11]), int(argv[12]) - 1900
-        utc = int(argv[13]) + int(argv[14]) / 60 + int(argv[15]) / 3600
-    else:
-        epoch, incl, raan, e, argp, ma, mm0, decay, rev = (
-            126350.5, 51.64, 120.5, 0.0005, 90.0, 270.0, 15.5, 0.0, 50000.0)
-        loc, day, month, year, utc = "JO40AA", 17, 12, 126, 5 + 18 / 60
-
+def moment(elements, loc, day, month, year, utc, schedule=(1, 110, 145, 256)):
+    """Every quantity of one moment: elements as the nine values of the
+    entry screen, year as year - 1900, utc in hours (may pass 24)."""
+    epoch, incl, raan, e, argp, ma, mm0, decay, rev = elements
     obs_lon, obs_lat = locator_centre(loc)
     ecc_factor = math.sqrt((1 + e) / (1 - e))
-
     # Per date.
     yy = math.trunc(epoch / 1000)
     offset = math.trunc(78001.5 + 634.75 * (yy - 78))
@@ -116,6 +108,32 @@ def main(argv):
     else:
         az = 360 - a0
 
+    # Squint of a satellite without attitude offset (not OSCAR 13).
+    nadir = 90 - (elev + gamma)
+    q = abs(v - 180)
+    ma_rounded = round(ma_units)
+    jl_middle = round((schedule[2] + schedule[1]) / 2)
+    if 0 <= ma_rounded <= jl_middle:
+        q = q + nadir if obs_lon > sat_lon else q - nadir
+    elif jl_middle < ma_rounded <= 256:
+        q = q - nadir if obs_lon > sat_lon else q + nadir
+    squint = abs(q)
+    bridge = ground + footprint if elev >= 0 else 0.0
+    return dict(locals())
+
+
+def main(argv):
+    if len(argv) == 16:
+        elements = tuple(map(float, argv[:9]))
+        loc = argv[9]
+        day, month, year = int(argv[10]), int(argv[11]), int(argv[12]) - 1900
+        utc = int(argv[13]) + int(argv[14]) / 60 + int(argv[15]) / 3600
+    else:
+        elements = (126350.5, 51.64, 120.5, 0.0005, 90.0, 270.0, 15.5, 0.0, 50000.0)
+        loc, day, month, year, utc = "JO40AA", 17, 12, 126, 5 + 18 / 60
+    m = moment(elements, loc, day, month, year, utc)
+    incl, r, gamma, velocity, obs_lat = elements[1], m["r"], m["gamma"], m["velocity"], m["obs_lat"]
+
     # Doppler and path loss.
     vs = velocity / 3600
     rho = math.sqrt(R * R + r * r - 2 * R * r * cosd(gamma))
@@ -130,19 +148,19 @@ def main(argv):
     loss70 = math.trunc(20 * math.log10(1000 * 12.566370614359172 * rho / 0.6888105625717567))
 
     for name, value in [
-            ("observer longitude", obs_lon), ("observer latitude", obs_lat),
-            ("epoch day offset", offset), ("day number at 0h", dn0),
-            ("perigee day", perigee_day), ("mean motion", mm), ("period", period),
-            ("semi-major axis", a), ("raan rate", raan_rate), ("argp rate", argp_rate),
-            ("day number", dn), ("sidereal time", sidereal), ("revolutions", revs),
-            ("minutes since perigee", minutes), ("raan now", raan_now),
-            ("argp now", argp_now), ("orbit number", orbit), ("eccentric anomaly", ea),
-            ("radius", r), ("height", r - R), ("true anomaly", v),
-            ("footprint radius", footprint), ("velocity km/h", velocity),
-            ("argument of latitude", u), ("sat latitude", sat_lat),
-            ("sat longitude", sat_lon), ("MA units", ma_units), ("MA degrees", ma_deg),
-            ("ground range", ground), ("central angle", gamma), ("elevation", elev),
-            ("azimuth", az), ("nadir angle", 90 - (elev + gamma)),
+            ("observer longitude", m["obs_lon"]), ("observer latitude", m["obs_lat"]),
+            ("epoch day offset", m["offset"]), ("day number at 0h", m["dn0"]),
+            ("perigee day", m["perigee_day"]), ("mean motion", m["mm"]), ("period", m["period"]),
+            ("semi-major axis", m["a"]), ("raan rate", m["raan_rate"]), ("argp rate", m["argp_rate"]),
+            ("day number", m["dn"]), ("sidereal time", m["sidereal"]), ("revolutions", m["revs"]),
+            ("minutes since perigee", m["minutes"]), ("raan now", m["raan_now"]),
+            ("argp now", m["argp_now"]), ("orbit number", m["orbit"]), ("eccentric anomaly", m["ea"]),
+            ("radius", m["r"]), ("height", m["r"] - R), ("true anomaly", m["v"]),
+            ("footprint radius", m["footprint"]), ("velocity km/h", m["velocity"]),
+            ("argument of latitude", m["u"]), ("sat latitude", m["sat_lat"]),
+            ("sat longitude", m["sat_lon"]), ("MA units", m["ma_units"]), ("MA degrees", m["ma_deg"]),
+            ("ground range", m["ground"]), ("central angle", m["gamma"]), ("elevation", m["elev"]),
+            ("azimuth", m["az"]), ("nadir angle", m["nadir"]),
             ("slant range", rho), ("doppler 2m", dop2), ("doppler 70cm", dop70),
             ("loss 2m", loss2), ("loss 70cm", loss70)]:
         print(f"{name:24s} {value!r}")

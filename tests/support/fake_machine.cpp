@@ -53,6 +53,11 @@ void ScriptedConsole::Keys(std::string_view bytes) {
   for (char c : bytes) script_.push_back(Step{Step::kKey, static_cast<uint8_t>(c)});
 }
 
+void ScriptedConsole::KeysNext(std::string_view bytes) {
+  for (auto c = bytes.rbegin(); c != bytes.rend(); ++c)
+    script_.push_front(Step{Step::kKey, static_cast<uint8_t>(*c)});
+}
+
 void ScriptedConsole::Pause(int milliseconds) {
   Step s{Step::kPause};
   s.untilMs = milliseconds;

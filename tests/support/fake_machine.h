@@ -80,6 +80,9 @@ class ScriptedConsole : public platform::Console {
   // Script: keys in order; a pause holds later keys back until the clock
   // has run that long; a mouse state takes effect when the script reaches it.
   void Keys(std::string_view bytes);
+  // Keys that come before the rest of the script: a test's answer to a
+  // window the script could not foresee.
+  void KeysNext(std::string_view bytes);
   void Pause(int milliseconds);
   void MouseAt(int column, int row, int buttons);
   void SetMouseSupport(bool on) { mouse_ = on; }

@@ -258,8 +258,9 @@ TEST_F(MainMenuTest, EachKeyReachesItsEntry) {
 
 TEST_F(MainMenuTest, EntriesReturnToTheMenu) {
   // Entries whose screens do not need keys return to the main loop, which
-  // draws the menu again; the card-file and EME menus are left with their 0.
-  m.console.Keys("16050X");
+  // draws the menu again; the satellite menu is left with its x, the
+  // card-file and EME menus with their 0.
+  m.console.Keys("1x6050X");
   EXPECT_EQ(wellwerk::RunWellwerk(m.program, {"X"}), 0);
   EXPECT_TRUE(m.console.ScriptDone());
 }

@@ -1,0 +1,115 @@
+// The orbit list as the operator runs it: December 2026 from the 1st 00:00
+// UTC to the end of the 31st at a 1-minute step, into a text file, for the
+// worked low orbit seen from JO40AA. The dialog is answered by keys; every
+// line is also written to the (unseen) screen and every step polls the
+// keyboard, as in the program. bench/orbit_list_vs_sgp4.sh sets the figure
+// beside SGP4 from satellite.js propagating the same minutes.
+#include <benchmark/benchmark.h>
+#include <stdlib.h>
+
+#include <deque>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <string_view>
+
+#include "platform/machine.h"
+#include "satellite/orbit_lists.h"
+#include "satellite/tracking_screen.h"
+#include "shell/program.h"
+
+namespace {
+
+// Keys from a script, a screen nobody sees, a clock that never waits.
+struct ScriptConsole : platform::Console {
+  void Present(const platform::TextScreen&) override {}
+  bool KeyAvailable(int) override { return !keys.empty(); }
+  uint8_t ReadKey() override {
+    if (keys.empty()) return 13;
+    const uint8_t key = static_cast<uint8_t>(keys.front());
+    keys.pop_front();
+    return key;
+  }
+  void Bell() override {}
+  std::deque<char> keys;
+};
+struct StillClock : platform::Clock {
+  void Sleep(int) override {}
+  int64_t SystemMicros() const override { return 1'797'937'200'000'000LL; }
+};
+struct QuietSpeaker : platform::Speaker {
+  void Sound(int) override {}
+  void NoSound() override {}
+};
+struct NoInterpreter : platform::CommandInterpreter {
+  int Run(const std::string&) override { return 0; }
+};
+
+struct Bench {
+  Bench() {
+    char name[] = "/tmp/wellwerk-orbit-list-bench-XXXXXX";
+    dir = mkdtemp(name);
+    previous = std::filesystem::current_path();
+    std::filesystem::current_path(dir);
+  }
+  ~Bench() {
+    std::filesystem::current_path(previous);
+    std::filesystem::remove_all(dir);
+  }
+  std::filesystem::path dir, previous;
+  ScriptConsole console;
+  StillClock clock;
+  QuietSpeaker speaker;
+  platform::Printer printer{""};
+  NoInterpreter interpreter;
+  platform::Machine machine{console, clock, speaker, printer, interpreter};
+  shell::Program program{machine};
+};
+
+satellite::SatelliteContext workedSatellite() {
+  satellite::SatelliteContext ctx;
+  satellite::KeplerElementSet& e = ctx.Elements;
+  e.Epoch = 126350.5;
+  e.Inclination = 51.64;
+  e.Raan = 120.5;
+  e.Eccentricity = 0.0005;
+  e.ArgPerigee = 90.0;
+  e.MeanAnomaly = 270.0;
+  e.MeanMotion = 15.5;
+  e.EpochRevolution = 50000;
+  satellite::ApplyScheduleDefaults(e);
+  satellite::DecodeEpochDate(e);
+  ctx.FileMeanMotion = e.MeanMotion;
+  ctx.SatelliteName = "ISS";
+  ctx.Site.ActiveLocator = "JO40AA";
+  satellite::SetObserver(ctx);
+  return ctx;
+}
+
+void BM_OrbitListMonthToFile(benchmark::State& state) {
+  Bench b;
+  const satellite::SatelliteContext start = workedSatellite();
+  const std::string_view answers = "1\r31\rNJMONTH.LST\r";
+  for (auto _ : state) {
+    satellite::SatelliteContext ctx = start;
+    b.program.CurrentDay = 1;
+    b.program.CurrentMonth = 12;
+    b.program.CurrentYearSince1900 = 126;
+    ctx.UtcHours = 0;
+    b.console.keys.assign(answers.begin(), answers.end());
+    satellite::PrintOrbitList(b.program, ctx);
+  }
+  // The lines of moments: those that start with their time.
+  std::ifstream list("MONTH.LST", std::ios::binary);
+  double lines = 0;
+  for (std::string line; std::getline(list, line);)
+    if (!line.empty() && line[0] >= '0' && line[0] <= '9') ++lines;
+  state.counters["lines"] = lines;
+  state.counters["ms_per_list"] =
+      benchmark::Counter(static_cast<double>(state.iterations()) / 1000,
+                         benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+  if (b.program.LastIoResult) state.SkipWithError("the list file could not be written");
+}
+BENCHMARK(BM_OrbitListMonthToFile)->Unit(benchmark::kMillisecond);
+
+}  // namespace
