@@ -140,24 +140,27 @@ signal_in_entry() {
 signal_in_entry TERM 143
 signal_in_entry HUP 129
 
-# The tracking screen, through wellwerk-tracking-probe while the satellite
-# menus do not reach it: the own locator and an element set written first.
-PROBE=$(dirname "$WELLWERK")/wellwerk-tracking-probe
-if [ -x "$PROBE" ]; then
-  printf '\006JO40AA' >"$E2E_DIR/QTH.dat"
-  python3 -c 'import struct, sys; open(sys.argv[1], "wb").write(struct.pack("<16d", 126350.5, 51.64,
-    120.5, 0.0005, 90, 270, 15.5, 0, 50000, 16, 12, 126, 1, 110, 145, 256))' "$E2E_DIR/OSCAR14.DAT"
-  WELLWERK=$PROBE start 80 25 track OSCAR14 OSCAR14.DAT
-  check "tracking screen" wait_for "OSCAR14 Orbit-Daten für" 10
-  # The values after the labels change by the second.
-  MASK='3,15s/\.: .*/.: (value)/'
-  resize_rounds "tracking screen"
-  keys Escape
-  check "the probe ends" wait_for "EXIT=0" 5
-else
-  echo "FAIL: no $PROBE"
-  E2E_FAILED=1
-fi
-
+# The tracking screen: main menu 1, OSCAR 10 from an element set written
+# beforehand, option 1 (synchronous to the clock).
+printf '\006JO40AA' >"$E2E_DIR/QTH.dat"
+python3 -c 'import struct, sys; open(sys.argv[1], "wb").write(struct.pack("<16d", 126350.5, 51.64,
+  120.5, 0.0005, 90, 270, 15.5, 0, 50000, 16, 12, 126, 1, 110, 145, 256))' "$E2E_DIR/OSCAR10.DAT"
+start 80 25 X S
+check "tracking: main menu" wait_for "Bitte Ihre Wahl ?" 10
+keys 1
+check "satellite menu" wait_for "* Wellwerk Satellitenberechnung *" 5
+keys a
+check "program options" wait_for "* OSCAR10 Satellitenbahnberechnung Programmoptionen *" 5
+keys 1
+check "tracking screen" wait_for "OSCAR10 Orbit-Daten für" 10
+# The values after the labels change by the second.
+MASK='3,15s/\.: .*/.: (value)/'
+resize_rounds "tracking screen"
+keys Escape
+check "satellite menu after tracking" wait_for "* Wellwerk Satellitenberechnung *" 5
+keys x
+check "main menu after the satellite menu" wait_for "Bitte Ihre Wahl ?" 5
+keys X
+check "program ends after tracking" wait_for "EXIT=0" 10
 echo "resize cases passed: $RESIZES of 12"
 finish
