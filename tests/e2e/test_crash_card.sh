@@ -3,6 +3,7 @@
 # flush of datei.dat and datei.idx.
 source "$(dirname "$0")/lib.sh"
 export LC_ALL=C.UTF-8
+source "$(dirname "$0")/entries.sh"
 
 CRASH_FILES="datei.dat datei.idx"
 CRASH_RECORD_SIZE=636
@@ -13,10 +14,7 @@ enter_one() {
   wait_for "Dateiverwaltung *" 5 || return
   keys 1
   wait_for "Eingabe vorzeitig beenden mit END" 5 || return
-  keys -l "Name $1"
-  keys Enter
-  keys -l "$1"
-  keys End
+  type_card "Name $1" "$1"
 }
 stored_prompt() { echo "Weiter eingeben 0 / Editieren mit 1 / Speichern mit END"; }
 leave_entry() {

@@ -3,21 +3,18 @@
 # flush of logfile.dat and log.idx.
 source "$(dirname "$0")/lib.sh"
 export LC_ALL=C.UTF-8
+source "$(dirname "$0")/entries.sh"
 
 CRASH_FILES="logfile.dat log.idx"
 CRASH_RECORD_SIZE=73
 CRASH_KEY_SIZE=9
 
 enter_one() {
-  local a
   keys 2
   wait_for "Bisher gespeicherte QSO" 5 || return
   keys 1
   wait_for "* Dateneingabe Logbuchverwaltung *" 5 || return
-  for a in "$1" 1234 22.12.26 59 57 hans berlin 2m ssb n ""; do
-    [ -n "$a" ] && keys -l "$a"
-    keys Enter
-  done
+  type_qso "$1"
 }
 stored_prompt() { echo "Nächster Satz mit 0 / Editieren mit 1 / Ende mit ESC"; }
 leave_entry() {

@@ -12,6 +12,7 @@ if [ -z "${WELLWERK_OWN_MOUNTS:-}" ]; then
 fi
 source "$(dirname "$0")/lib.sh"
 export LC_ALL=C.UTF-8
+source "$(dirname "$0")/entries.sh"
 
 # 64 KiB: the data fit, a filler takes the rest.
 if ! mount -t tmpfs -o size=64k tmpfs "$E2E_DIR" 2>/dev/null; then
@@ -57,14 +58,6 @@ print((f(call, 8) + f("1234", 8) + f("22.12.26", 8) + f("59", 3) + f("57", 3) + 
 PY
 }
 hex() { od -An -v -tx1 "$1" | tr -d ' \n'; }
-answer() {
-  [ -n "$1" ] && keys -l "$1"
-  keys Enter
-}
-enter_qso() {
-  local a
-  for a in "$1" 1234 22.12.26 59 57 hans berlin 2m ssb n ""; do answer "$a"; done
-}
 # stored_intact: the 56 QSOs and their keys, byte for byte.
 stored_intact() {
   cmp -s -n 4088 "$E2E_DIR/logfile.dat" "$SNAP/logfile.dat" &&
@@ -96,7 +89,7 @@ keys 1
 check "entry screen" wait_for "* Dateneingabe Logbuchverwaltung *" 5
 fill_disk
 check "the file system is full" test "$(df --output=avail "$E2E_DIR" | tail -1 | tr -d ' ')" = 0
-enter_qso qq57ab
+type_qso qq57ab
 check "full: the error window" wait_for "Fehlermeldung" 5
 check "full: a write error" wait_for "Fehlercode: 101" 1
 keys Space
@@ -122,7 +115,7 @@ keys 2
 check "room: the logbook counts 56" wait_for "$(count_line 56)" 5
 keys 1
 check "room: entry screen" wait_for "* Dateneingabe Logbuchverwaltung *" 5
-enter_qso qq57ab
+type_qso qq57ab
 check "room: stored" wait_for "$PROMPT" 5
 keys Escape
 check "room: the logbook counts 57" wait_for "$(count_line 57)" 5
@@ -144,7 +137,7 @@ check "ro: the logbook counts 57" wait_for "$(count_line 57)" 5
 keys 1
 check "ro: entry screen" wait_for "* Dateneingabe Logbuchverwaltung *" 5
 check "ro: remounted read-only" mount -o remount,ro "$E2E_DIR"
-enter_qso qq58ab
+type_qso qq58ab
 check "ro: the error window" wait_for "Fehlermeldung" 5
 check "ro: write-protected" wait_for "Fehlercode: 150" 1
 keys Space

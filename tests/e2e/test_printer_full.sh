@@ -6,24 +6,11 @@ source "$(dirname "$0")/lib.sh"
 export LC_ALL=C.UTF-8
 export WELLWERK_PRINTER=/dev/full
 
-answer() {
-  [ -n "$1" ] && keys -l "$1"
-  keys Enter
-}
+source "$(dirname "$0")/entries.sh"
 
 start 80 25 X S
 check "main menu appears" wait_for "Bitte Ihre Wahl ?" 10
-keys 6
-check "card-file menu" wait_for "Dateiverwaltung *" 5
-keys 1
-check "card entry" wait_for "Eingabe vorzeitig beenden mit END" 5
-keys -l "Hans"
-keys Enter
-keys -l "dl1abc"
-keys End
-check "card prompt" wait_for "Weiter eingeben 0 / Editieren mit 1 / Speichern mit END" 5
-keys End
-check "one card" wait_for "Bisher gespeicherte Datensätze.................:  1" 5
+first_card Hans dl1abc
 keys 5
 check "printout asks" wait_for "Ab welchem Datensatz soll gedruckt werden ?" 5
 answer 1
@@ -52,14 +39,7 @@ keys 0
 check "main menu after the EME menu" wait_for "Bitte Ihre Wahl ?" 5
 
 # Still alive: a QSO goes into the logbook as ever.
-keys 2
-check "logbook menu" wait_for "Bisher gespeicherte QSO" 5
-keys 1
-check "entry screen" wait_for "* Dateneingabe Logbuchverwaltung *" 5
-for a in qq1ab 1234 22.12.26 59 57 hans berlin 2m ssb n ""; do answer "$a"; done
-check "QSO stored" wait_for "Nächster Satz mit 0 / Editieren mit 1 / Ende mit ESC" 5
-keys Escape
-check "logbook counts 1" wait_for "QSO\`s.......................:  1" 5
+first_qso qq1ab
 keys 0
 check "main menu at the end" wait_for "Bitte Ihre Wahl ?" 5
 keys X

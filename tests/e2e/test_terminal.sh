@@ -7,10 +7,7 @@
 source "$(dirname "$0")/lib.sh"
 export LC_ALL=C.UTF-8
 
-answer() {
-  [ -n "$1" ] && keys -l "$1"
-  keys Enter
-}
+source "$(dirname "$0")/entries.sh"
 resize() { tmux -L "$E2E_SOCKET" resize-window -t e2e -x "$1" -y "$2"; }
 cursor() { tmux -L "$E2E_SOCKET" display-message -p -t e2e '#{cursor_x},#{cursor_y}'; }
 alive() { kill -0 "$1" 2>/dev/null; }
@@ -117,7 +114,7 @@ signal_in_entry() {
   wait_for "Bisher gespeicherte QSO" 5
   keys 1
   wait_for "* Dateneingabe Logbuchverwaltung *" 5
-  for a in qq1ab 1234 22.12.26 59 57 hans berlin 2m ssb n ""; do answer "$a"; done
+  type_qso qq1ab
   check "$sig: the first QSO stored" wait_for "Nächster Satz mit 0 / Editieren mit 1 / Ende mit ESC" 5
   keys 0
   wait_for "Rufzeichen..................:" 5
