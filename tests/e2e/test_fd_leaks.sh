@@ -1,10 +1,12 @@
 #!/usr/bin/env bash
 # The real wellwerk in tmux: after a QSO, a card, a quick search that beeps
 # (ALSA on a null device) and a printout, a command from main-menu entry 0
-# finds only the terminal's descriptors open.
+# finds only the terminal's descriptors open; the printer command finds only
+# its pipe and its own.
 source "$(dirname "$0")/lib.sh"
 export LC_ALL=C.UTF-8
-export WELLWERK_PRINTER="$E2E_DIR/printer.out"
+# The printer a command that lists its own descriptors first.
+export WELLWERK_PRINTER="|ls -l /proc/self/fd >'$E2E_DIR/printer_fds.txt'; cat >'$E2E_DIR/printer.out'"
 # ALSA reads ~/.asoundrc: a null device it really opens, where no sound card is.
 export HOME="$E2E_DIR/home"
 mkdir -p "$HOME"
@@ -32,7 +34,7 @@ answer 1
 check "up to" wait_for "Bis zu welchem Datensatz (Nr).............?" 5
 answer 1
 check "card-file menu after printing" wait_for "Bisher gespeicherte Datensätze.................:  1" 5
-check "the printer got the card" grep -q DL1ABC "$WELLWERK_PRINTER"
+check "the printer got the card" wait_until 5 grep -q DL1ABC "$E2E_DIR/printer.out"
 keys 0
 check "main menu before the command" wait_for "Bitte Ihre Wahl ?" 5
 
@@ -50,8 +52,8 @@ check "prompt again" wait_for "DOS Kommando eingeben oder Ende mit Return" 5
 keys Enter
 check "main menu after the command" wait_for "Bitte Ihre Wahl ?" 5
 
-# open_fds: "fd -> target" per descriptor of the listing's process.
-open_fds() { sed -n 's/.* \([0-9][0-9]*\) -> \(.*\)$/\1 -> \2/p' "$E2E_DIR/fds.txt"; }
+# open_fds [FILE]: "fd -> target" per descriptor of the listing's process.
+open_fds() { sed -n 's/.* \([0-9][0-9]*\) -> \(.*\)$/\1 -> \2/p' "${1:-$E2E_DIR/fds.txt}"; }
 tty=$(ls -l /proc/"$pid"/fd/0 | sed 's/.* -> //')
 expected=$(printf '0 -> %s\n1 -> %s\n2 -> %s\n' "$tty" "$E2E_DIR/fds.txt" "$tty")
 got=$(open_fds | grep -v '^3 -> /proc/[0-9]*/fd$')
@@ -63,6 +65,13 @@ check "only the terminal's descriptors and the listing's own" test "$got" = "$ex
   open_fds | sed 's/^/      /'
 }
 check "the listing's own directory descriptor is there" grep -q ' 3 -> /proc/[0-9]*/fd$' "$E2E_DIR/fds.txt"
+
+# The printer command: its pipe, its listing, the /dev/null its messages go
+# to, and the listing's own directory.
+got=$(open_fds "$E2E_DIR/printer_fds.txt" | grep -v '^3 -> /proc/[0-9]*/fd$' | sed 's/pipe:\[[0-9]*\]/pipe/')
+expected=$(printf '0 -> pipe\n1 -> %s\n2 -> /dev/null\n' "$E2E_DIR/printer_fds.txt")
+check "the printer command inherits its pipe only" test "$got" = "$expected"
+[ "$got" = "$expected" ] || open_fds "$E2E_DIR/printer_fds.txt" | sed 's/^/      /'
 
 keys X
 check "program ends" wait_for "EXIT=0" 10
