@@ -121,9 +121,9 @@ check "seconds advance once per second" python3 - "$samples" "$REFERENCE" "$WORK
 import importlib.util, os, re, sys
 
 def load(path):
-    spec = importlib.util.spec_from_file_location(os.path.basename(path)[:-3], path)
-    module = importlib.util.module_from_spec(spec)
-    spec.loader.exec_module(module)
+    found = importlib.util.spec_from_file_location(os.path.basename(path)[:-3], path)
+    module = importlib.util.module_from_spec(found)
+    found.loader.exec_module(module)
     return module
 
 propagation = load(sys.argv[2])
