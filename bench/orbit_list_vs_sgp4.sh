@@ -6,23 +6,8 @@
 # look angles and nothing else (bench/sgp4_month.mjs). satellite.js is
 # installed into a scratch folder under /tmp for this run only.
 # Usage: bench/orbit_list_vs_sgp4.sh [build-dir]   (default build-bench)
-set -euo pipefail
-root=$(cd "$(dirname "$0")/.." && pwd)
-build=$(readlink -f "${1:-$root/build-bench}")
-version=7.2.0
-
-source "$root/deps.sh"
-install_missing "${BUILD_PACKAGES[@]}" "${BENCH_PACKAGES[@]}"
-command -v npm >/dev/null || { echo "npm is needed (it comes with Node.js)" >&2; exit 2; }
-
-cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DWELLWERK_TESTS=OFF \
-  -DWELLWERK_BENCH=ON >/dev/null
-cmake --build "$build" --target orbit_list_bench >/dev/null
-
-scratch=$(mktemp -d /tmp/wellwerk-sgp4.XXXXXX)
-trap 'rm -rf "$scratch"' EXIT
-(cd "$scratch" && npm install --silent --no-audit --no-fund "satellite.js@$version" >/dev/null)
-cp "$root/bench/sgp4_month.mjs" "$scratch/"
+source "$(dirname "$0")/sgp4_lib.sh"
+sgp4_prepare orbit_list_bench "${1:-}"
 
 read -r ours lines < <("$build/bench/orbit_list_bench" --benchmark_repetitions=7 \
   --benchmark_format=json 2>/dev/null |
@@ -33,5 +18,5 @@ theirs_json=$(cd "$scratch" && node sgp4_month.mjs)
 theirs=$(python3 -c 'import json, sys; print("%.2f" % (json.loads(sys.argv[1])["nsPerStep"] * 44640 / 1e6))' "$theirs_json")
 
 echo "wellwerk, orbit list of 31 days at 1 minute into a file: ${ours} ms (${lines} lines)"
-echo "satellite.js $version SGP4, 44,640 minutes propagated:     ${theirs} ms"
+echo "satellite.js $satellite_js_version SGP4, 44,640 minutes propagated:     ${theirs} ms"
 python3 -c 'import sys; o, t = map(float, sys.argv[1:]); print("ratio wellwerk list / satellite.js propagation: %.2f" % (o / t))' "$ours" "$theirs"

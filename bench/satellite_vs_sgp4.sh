@@ -3,23 +3,8 @@
 # satellite.js, over the same 44,640 one-minute steps with look angles.
 # satellite.js is installed into a scratch folder under /tmp for this run
 # only. Usage: bench/satellite_vs_sgp4.sh [build-dir]   (default build-bench)
-set -euo pipefail
-root=$(cd "$(dirname "$0")/.." && pwd)
-build=$(readlink -f "${1:-$root/build-bench}")
-version=7.2.0
-
-source "$root/deps.sh"
-install_missing "${BUILD_PACKAGES[@]}" "${BENCH_PACKAGES[@]}"
-command -v npm >/dev/null || { echo "npm is needed (it comes with Node.js)" >&2; exit 2; }
-
-cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DWELLWERK_TESTS=OFF \
-  -DWELLWERK_BENCH=ON >/dev/null
-cmake --build "$build" --target satellite_bench >/dev/null
-
-scratch=$(mktemp -d /tmp/wellwerk-sgp4.XXXXXX)
-trap 'rm -rf "$scratch"' EXIT
-(cd "$scratch" && npm install --silent --no-audit --no-fund "satellite.js@$version" >/dev/null)
-cp "$root/bench/sgp4_month.mjs" "$scratch/"
+source "$(dirname "$0")/sgp4_lib.sh"
+sgp4_prepare satellite_bench "${1:-}"
 
 ours=$("$build/bench/satellite_bench" --benchmark_filter=BM_MonthOfMinuteSteps \
   --benchmark_repetitions=7 --benchmark_format=json 2>/dev/null |
@@ -37,6 +22,6 @@ look=$(python3 -c 'import json, sys; d = json.loads(sys.argv[1]); print("elevati
 
 echo "wellwerk, one ComputePosition step:          ${step} ns"
 echo "wellwerk, month of minute steps:             ${ours} ns per step"
-echo "satellite.js $version SGP4, month of steps:   ${theirs} ns per step"
+echo "satellite.js $satellite_js_version SGP4, month of steps:   ${theirs} ns per step"
 echo "satellite.js at 2026-12-17 05:18 UTC:        ${look}"
 python3 -c 'import sys; o, t = map(float, sys.argv[1:]); print("ratio satellite.js / wellwerk:               %.2f" % (t / o))' "$ours" "$theirs"

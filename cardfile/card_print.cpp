@@ -95,6 +95,7 @@ void PrintCards(Program& p, CardFile& c) {
   if (!OpenRange(p, data, to, records)) return;
   if (records == 0) {
     showCentered(p, " DATEI ist leer, bitte Daten eingeben !! ", 10, false);
+    ShowEmptyFilePause(p);
   } else {
     const bool printed = printRecords(p, c, data, from, to);
     endPrintJob(p, printed);
@@ -114,6 +115,7 @@ void PrintAddressLabels(Program& p, CardFile&) {
   if (!OpenRange(p, data, to, records)) return;
   if (records == 0) {
     showCentered(p, "Datei ist leer. Bitte erst Daten eingeben", 10, true);
+    ShowEmptyFilePause(p);
     CheckIo(p, data.Close());
     return;
   }

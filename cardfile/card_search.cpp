@@ -91,6 +91,10 @@ int ReadRecordNumber(Program& p, std::string_view prompt, int row, int lowest) {
   return static_cast<int>(std::trunc(value));
 }
 
+void ShowEmptyFilePause(Program& p) {
+  p.machine.Delay(1000);
+}
+
 bool OpenRange(Program& p, RecordFile& data, int& to, int64_t& records) {
   if (!CheckIo(p, data.Reset(platform::Access::Read))) return false;
   if (!CheckIo(p, data.Size(records))) return false;
@@ -187,6 +191,7 @@ void ListCards(Program& p, CardFile& c) {
     shell::InverseColors(p);
     shell::WriteCentered(p, "Datei ist leer, bitte Daten eingeben !!", 10);
     shell::NormalColors(p);
+    ShowEmptyFilePause(p);
     CheckIo(p, data.Close());
     return;
   }

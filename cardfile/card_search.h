@@ -33,4 +33,8 @@ int ReadRecordNumber(shell::Program& p, std::string_view prompt, int row, int lo
 // record; false (after the window) when it cannot be opened.
 bool OpenRange(shell::Program& p, platform::RecordFile& data, int& to, int64_t& records);
 
+// Holds an "empty file" message for a second: the menu redraws the screen
+// as soon as the option returns, so without it the message is never seen.
+void ShowEmptyFilePause(shell::Program& p);
+
 }  // namespace cardfile

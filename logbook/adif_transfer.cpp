@@ -159,13 +159,6 @@ bool ImportLog(platform::Files& files, std::string_view adi, ImportReport& repor
                                 std::to_string(it->second) + ", übersprungen.");
       continue;
     }
-    if (number > kMaxQsos) {
-      known.erase(it);
-      ++report.refused;
-      report.messages.push_back(where + " abgewiesen: das Logbuch fasst höchstens " +
-                                std::to_string(kMaxQsos) + " QSOs.");
-      continue;
-    }
     for (const Field& f : record.fields)
       if (!IsFieldTaken(f)) ++notTaken[f.name];
     accepted.push_back(std::move(*in.qso));

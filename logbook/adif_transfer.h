@@ -13,9 +13,6 @@
 
 namespace logbook::adif {
 
-// The most QSOs the logbook holds (the size of its call index).
-inline constexpr int64_t kMaxQsos = 10'000;
-
 struct ExportRequest {
   int64_t from = 1;  // QSO numbers, both included
   int64_t to = std::numeric_limits<int64_t>::max();

@@ -1,8 +1,12 @@
 #include "platform/alsa_speaker.h"
 
 #include <alsa/asoundlib.h>
+#include <dirent.h>
+#include <fcntl.h>
+#include <unistd.h>
 
 #include <cstdarg>
+#include <cstdlib>
 #include <vector>
 
 namespace platform {
@@ -12,6 +16,25 @@ constexpr int kChunkFrames = 441;  // 10 ms
 
 // ALSA prints its complaints to stderr, which would garble the screen.
 void quietAlsa(const char*, int, const char*, int, const char*, ...) {}
+
+// ALSA opens its devices and plugin files without close-on-exec, so a DOS
+// command would inherit them. Everything of ours already has the flag; what
+// lacks it beyond the terminal's three is ALSA's.
+void markInheritedDescriptors() {
+  DIR* dir = ::opendir("/proc/self/fd");
+  if (!dir) return;
+  const int own = ::dirfd(dir);
+  while (const dirent* entry = ::readdir(dir)) {
+    char* end = nullptr;
+    const long value = std::strtol(entry->d_name, &end, 10);
+    if (end == entry->d_name || *end != '\0' || value <= STDERR_FILENO) continue;
+    const int fd = static_cast<int>(value);
+    if (fd == own) continue;
+    const int flags = ::fcntl(fd, F_GETFD);
+    if (flags >= 0 && !(flags & FD_CLOEXEC)) ::fcntl(fd, F_SETFD, flags | FD_CLOEXEC);
+  }
+  ::closedir(dir);
+}
 }  // namespace
 
 AlsaSpeaker::~AlsaSpeaker() {
@@ -31,8 +54,11 @@ bool AlsaSpeaker::ensureDevice() {
   snd_lib_error_set_handler(quietAlsa);
   snd_pcm_t* pcm = nullptr;
   if (snd_pcm_open(&pcm, "default", SND_PCM_STREAM_PLAYBACK, 0) < 0) return false;
-  if (snd_pcm_set_params(pcm, SND_PCM_FORMAT_S16_LE, SND_PCM_ACCESS_RW_INTERLEAVED, 1, kRate, 1,
-                         50000) < 0) {
+  // Setting the parameters may open more (a file plugin opens its file then).
+  const bool usable = snd_pcm_set_params(pcm, SND_PCM_FORMAT_S16_LE, SND_PCM_ACCESS_RW_INTERLEAVED,
+                                         1, kRate, 1, 50000) >= 0;
+  markInheritedDescriptors();
+  if (!usable) {
     snd_pcm_close(pcm);
     return false;
   }

@@ -18,7 +18,9 @@ FileLock::~FileLock() {
 int FileLock::TryLock(Files& files, std::string_view name) {
   Unlock();
   const std::string path = files.Resolve(name);
-  int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+  // flock needs no write access, and a descriptor open for writing would
+  // keep the medium from being remounted read-only while we run.
+  int fd = ::open(path.c_str(), O_RDONLY | O_CREAT | O_CLOEXEC, 0644);
   // A logbook on a read-only medium can still be locked against writers.
   if (fd < 0 && (errno == EACCES || errno == EROFS))
     fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);

@@ -102,6 +102,16 @@ TEST_F(CardEntryTest, EndInField1LeavesEveryOtherFieldABlank) {
   EXPECT_EQ(c.Slot(1), " ");
 }
 
+TEST_F(CardEntryTest, ALongIndexFieldTypedGivesItsFirst16CharactersAsKey) {
+  Open();
+  // 26 characters typed into field 2; the key keeps "MUELLER-LUEDENSC".
+  Enter("dl1abc" + kEnter + "mueller-luedenscheidt hans" + kEnd + kEnd);
+  EXPECT_EQ(fake::ReadFileBytes("datei.dat"),
+            RecordBytes({"DL1ABC", "MUELLER-LUEDENSCHEIDT HANS"}));
+  EXPECT_EQ(fake::ReadFileBytes("datei.idx"), Short("MUELLER-LUEDENSC", 16));
+  EXPECT_EQ(c.Slot(1), "MUELLER-LUEDENSC");
+}
+
 TEST_F(CardEntryTest, SeveralCardsInOneGoAndAfterAReopening) {
   Open();
   Enter("eins" + kEnter + "schulze" + kEnd + "0" + "zwei" + kEnter + "meier" + kEnd + kEnd);

@@ -290,9 +290,11 @@ TEST_F(CardMenuTest, ListingFromBeyondTheFileShowsNothing) {
   EXPECT_TRUE(ShotsWith(24, "Editieren (1)").empty());
 }
 
-TEST_F(CardMenuTest, ListingAnEmptyFileReturnsAtOnce) {
+TEST_F(CardMenuTest, ListingAnEmptyFileShowsItsMessageForASecond) {
   Open();
+  const int64_t before = m.clock.SystemMillis();
   Run("1\r5\r", [&] { ListCards(m.program, c); });
+  EXPECT_EQ(m.clock.SystemMillis() - before, 1000);
   EXPECT_NE(RowText(m.Screen(), 10).find("Datei ist leer, bitte Daten eingeben !!"),
             std::string::npos);
 }
@@ -379,7 +381,9 @@ TEST_F(CardMenuTest, PrintingARangeBeyondTheFileIsLoweredToItsEnd) {
 
 TEST_F(CardMenuTest, PrintingAnEmptyFilePrintsNothing) {
   Open();
+  const int64_t before = m.clock.SystemMillis();
   Run("1\r9\r", [&] { PrintCards(m.program, c); });
+  EXPECT_EQ(m.clock.SystemMillis() - before, 1000) << "the message stays a second";
   EXPECT_FALSE(std::filesystem::exists("printer.out"));
   EXPECT_NE(RowText(m.Screen(), 10).find(" DATEI ist leer, bitte Daten eingeben !! "),
             std::string::npos);
@@ -408,7 +412,9 @@ TEST_F(CardMenuTest, AddressLabelsPrintFieldsOneToFiveOnly) {
 
 TEST_F(CardMenuTest, AddressLabelsOfAnEmptyFile) {
   Open();
+  const int64_t before = m.clock.SystemMillis();
   Run("1\r2\r", [&] { PrintAddressLabels(m.program, c); });
+  EXPECT_EQ(m.clock.SystemMillis() - before, 1000) << "the message stays a second";
   EXPECT_FALSE(std::filesystem::exists("printer.out"));
   EXPECT_NE(RowText(m.Screen(), 10).find("Datei ist leer. Bitte erst Daten eingeben"),
             std::string::npos);

@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # wellwerk-tle beside the real wellwerk: three published sets imported into
 # an empty directory, the list of own satellites, a refresh, a broken file;
-# then wellwerk in tmux computes one of the imported satellites as far as
-# its satellite menus are built.
+# then wellwerk in tmux tracks one of the imported satellites, chosen in its
+# own-satellite menu.
 source "$(dirname "$0")/lib.sh"
 export LC_ALL=C.UTF-8
 TLE=$(dirname "$WELLWERK")/wellwerk-tle
@@ -73,40 +73,64 @@ run --help
 expect "help ends with 0" [ "$STATUS" -eq 0 ]
 expect "help shows the usage" grep -q '^Aufruf: wellwerk-tle' "$E2E_DIR/out.txt"
 
-# appears TEXT SECONDS: whether the screen shows TEXT in time (no failure).
-appears() {
-  local i=0
-  while ((i < $2 * 10)); do
-    screen | grep -qF -- "$1" && return 0
-    sleep 0.1
-    ((i++))
-  done
-  return 1
-}
-
 no_text() { ! screen | grep -qF -- "$1"; }
 
-# wellwerk: satellite main menu, own satellites, compute ISSZARYA, track.
+# wellwerk on the imported files: the program's clock set to 10.11.2026
+# 20:00:00 UTC (main menu 7), an ISS pass over JO62QM; satellite menu, own
+# satellites, compute ISSZARYA, track. The figures on the screen are those
+# of the ISS set converted by hand (epoch 126314.17503267, decay the TLE's
+# n-dot/2 field 0.00009346 as written: the model runs the whole time since
+# the epoch at the mean motion of the day, so its phase gains Decay*dt^2;
+# revolution 59438) through propagation_reference.py.
 printf '\006JO62QM' >"$E2E_DIR/QTH.dat"
-start 80 25 X
+start 80 25 X S
 check "main menu appears" wait_for "Bitte Ihre Wahl ?" 10
-keys 1
-if appears "* Wellwerk Satellitenberechnung *" 3; then
-  keys o
-  check "own-satellite menu" wait_for "Selbst programmierte Satelliten berechnen" 5
-  keys 3
-  check "name prompt" wait_for "Gewünschten Satelliten-Namen eingeben" 5
-  keys -l isszarya
+keys 7
+check "clock screen" wait_for "MS DOS Systemuhrzeit in UTC stellen." 5
+for value in 10 11 2026 20 0 0; do
+  keys -l "$value"
   keys Enter
-  check "program options for the imported satellite" \
-    wait_for "* ISSZARYA Satellitenbahnberechnung Programmoptionen *" 5
-  keys 1
-  check "tracking screen" wait_for "Hawaii (a)" 10
-  check "no missing-elements message" no_text "Keine Daten"
-  keys Escape
-else
-  # Until the satellite menus are built, main-menu key 1 comes straight back.
-  echo "skip: the satellite menus are not built yet; tracking an imported satellite not checked"
-  check "main menu still there" wait_for "Bitte Ihre Wahl ?" 5
-fi
+done
+check "main menu on the new clock" wait_for "Satelliten berechnen..........................(1)" 5
+keys 1
+check "satellite menu" wait_for "* Wellwerk Satellitenberechnung *" 5
+keys o
+check "own-satellite menu" wait_for "Selbst programmierte Satelliten berechnen.....(3)" 5
+keys 3
+check "name prompt" wait_for "Gewünschten Satelliten-Namen eingeben" 5
+keys -l isszarya
+keys Enter
+check "program options for the imported satellite" \
+  wait_for "* ISSZARYA Satellitenbahnberechnung Programmoptionen *" 5
+keys 1
+check "tracking screen for the imported satellite" \
+  wait_for "ISSZARYA Orbit-Daten für Dienstag den 10.11.26 / QTH : JO62QM" 10
+check "DX table" wait_for "Hawaii (a)" 3
+check "no missing-elements message" no_text "Keine Daten"
+settle # one second drawn in full
+check "the imported set's figures" python3 - "$(screen)" \
+  "$(readlink -f "$(dirname "$0")/../satellite")" <<'EOF'
+import re, sys
+sys.path.insert(0, sys.argv[2])
+import propagation_reference as propagation
+import tracking_reference as tracking
+rows = sys.argv[1].splitlines()
+shown = [re.search(r"\.: ?(\S+)", rows[n - 1]).group(1) for n in (3, 4, 5, 6, 7, 11, 12, 13)]
+h, mi, s = (int(v) for v in shown[0].split(":"))
+iss = (126314.17503267, 51.6322, 297.6644, 0.0007292, 8.9462, 351.1656, 15.49289712, 0.00009346, 59438)
+w = propagation.moment(iss, "JO62QM", 10, 11, 126, h + mi / 60 + s / 3600)
+want = [shown[0], f"{round(w['az']):03d}",
+        ("-" if w["elev"] < 0 else "+") + f"{round(abs(w['elev'])):02d}",
+        f"{round(w['ma_deg']):03d}", f"{round(w['r'] - propagation.R):05d}",
+        tracking.dms(w["sat_lon"]).strip(), tracking.dms(w["sat_lat"]).strip(), str(int(w["orbit"]))]
+print("    screen   ", shown)
+print("    reference", want)
+sys.exit(0 if shown == want and 20 * 3600 <= h * 3600 + mi * 60 + s <= 20 * 3600 + 30 else 1)
+EOF
+keys Escape
+check "satellite menu after tracking" wait_for "* Wellwerk Satellitenberechnung *" 5
+keys x
+check "main menu at the end" wait_for "Programmende..................................(X)" 5
+keys x
+check "program ends" wait_for "EXIT=0" 10
 finish

@@ -300,7 +300,9 @@ TEST(AdifTransfer, WriteErrorOnTheIndexLeavesTheRecords) {
   EXPECT_EQ(Keys().size(), 2u);
 }
 
-TEST(AdifTransfer, TheLogHoldsAtMostTenThousand) {
+TEST(AdifTransfer, QsosBeyondTenThousandAreStoredToo) {
+  // The call index grows as needed, so the import, like the entry screen,
+  // stores QSO 10,001 and on.
   fake::ScratchDirectory dir;
   std::vector<QsoRecord> full;
   full.reserve(9'999);
@@ -310,12 +312,12 @@ TEST(AdifTransfer, TheLogHoldsAtMostTenThousand) {
   const ImportReport r = Imported(
       "<CALL:4>QQ1A<QSO_DATE:8>20261222<TIME_ON:4>1130<EOR>"
       "<CALL:4>QQ1B<QSO_DATE:8>20261222<TIME_ON:4>1130<EOR>");
-  EXPECT_EQ(r.imported, 1);
-  EXPECT_EQ(r.refused, 1);
-  EXPECT_EQ(r.messages.back(),
-            "QSO 2 der Datei (QQ1B 20261222 1130) abgewiesen: das Logbuch fasst höchstens 10000 "
-            "QSOs.");
-  EXPECT_EQ(fs::file_size("logfile.dat"), 10'000 * kQsoRecordSize);
+  EXPECT_EQ(r.imported, 2);
+  EXPECT_EQ(r.refused, 0);
+  EXPECT_EQ(fs::file_size("logfile.dat"), 10'001 * kQsoRecordSize);
+  const std::vector<std::string> keys = Keys();
+  ASSERT_EQ(keys.size(), 10'001u);
+  EXPECT_EQ(keys[10'000], "QQ1B");
 }
 
 }  // namespace

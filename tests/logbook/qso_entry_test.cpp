@@ -145,6 +145,30 @@ TEST_F(EntryTest, FailedWriteShowsTheWindowAndThePromptFollows) {
   EXPECT_EQ(fake::ReadFileBytes("log.idx"), index);
 }
 
+TEST_F(EntryTest, FailedWriteIsNotCountedAndTheNextQsoTakesItsSlot) {
+  WriteLogbook({"QQ1AB", "QQ2CD"});
+  const std::string log = fake::ReadFileBytes("logfile.dat");
+  m.machine.Disk().Faults().Arm("logfile.dat", FileOp::Write, 1, platform::kDiskWriteError);
+  Enter("qq3ef\r" + RestOfQso() + " 0" + "qq4gh\r" + RestOfQso() + fake::kEsc);
+  EXPECT_EQ(p.QsoCount, 3);
+  EXPECT_EQ(fake::ReadFileBytes("logfile.dat"), log + RestOfQsoBytes("QQ4GH"));
+  EXPECT_EQ(fake::ReadFileBytes("log.idx"),
+            KeyBytes("QQ1AB") + KeyBytes("QQ2CD") + KeyBytes("QQ4GH"));
+  EXPECT_EQ(p.CallIndex, (std::vector<std::string>{"QQ1AB", "QQ2CD", "QQ4GH"}));
+}
+
+TEST_F(EntryTest, QsoNotStoredIsEditedAndStoredUnderTheNumberItGets) {
+  WriteLogbook({"QQ1AB", "QQ2CD"});
+  const std::string log = fake::ReadFileBytes("logfile.dat");
+  m.machine.Disk().Faults().Arm("log.idx", FileOp::Write, 1, platform::kDiskWriteError);
+  Enter("qq3ef\r" + RestOfQso() + " 1" + fake::kEsc);
+  EXPECT_TRUE(Shown(" 5|║        QSO Nummer..................: 3 "));
+  EXPECT_EQ(p.QsoCount, 3);
+  EXPECT_EQ(fake::ReadFileBytes("logfile.dat"), log + RestOfQsoBytes("QQ3EF"));
+  EXPECT_EQ(fake::ReadFileBytes("log.idx"),
+            KeyBytes("QQ1AB") + KeyBytes("QQ2CD") + KeyBytes("QQ3EF"));
+}
+
 TEST_F(EntryTest, FailedFlushIsReportedBeforeThePrompt) {
   // The flush counts as the second write of logfile.dat.
   m.machine.Disk().Faults().Arm("logfile.dat", FileOp::Write, 2, platform::kDiskWriteError);

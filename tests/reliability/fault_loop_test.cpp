@@ -4,6 +4,7 @@
 // and the next start finds files that agree with each other.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <functional>
@@ -37,7 +38,10 @@
 #include "programs/wellwerk-tle/tle_import.h"
 #include "satellite/element_entry.h"
 #include "satellite/element_files.h"
+#include "satellite/kepler_elements.h"
+#include "satellite/orbit_lists.h"
 #include "satellite/own_satellite_register.h"
+#include "satellite/own_satellites.h"
 #include "satellite/satellite_context.h"
 #include "shell/color_file.h"
 #include "shell/file_error.h"
@@ -47,6 +51,7 @@
 #include "tests/cardfile/card_bytes.h"
 #include "tests/logbook/logbook_fixture.h"
 #include "tests/satellite/published_sets.h"
+#include "tests/satellite/worked_case.h"
 #include "tests/support/fake_machine.h"
 
 namespace reliability {
@@ -75,7 +80,8 @@ const DataFile kDataFiles[] = {
     {"datei.idx", Kind::Derived},       {"maske.dat", Kind::Whole},
     {"QTH.dat", Kind::Whole},           {"color.dat", Kind::Whole},
     {"OSCAR10.DAT", Kind::Whole},       {"satname.dat", Kind::Records, 256},
-    {"SHEET.prt", Kind::Output},
+    {"MEINSAT.DAT", Kind::Whole},       {"NEUSAT.DAT", Kind::Whole},
+    {"SHEET.prt", Kind::Output},        {"ORBIT.LST", Kind::Output},
 };
 
 using Snapshot = std::map<std::string, std::string>;  // file name -> bytes
@@ -232,6 +238,22 @@ void SatNameNextStart(Session& r) {
   EXPECT_EQ(satellite::ReadSatelliteNames(r.m.machine.Disk(), names), 0);
 }
 
+// The registry opens, and a satellite it names has an element file that
+// loads (the name is registered only once the set is stored); an element
+// file there without the name loads too.
+void OwnSatelliteNextStart(Session& r, const std::string& name) {
+  std::vector<std::string> names;
+  ASSERT_EQ(satellite::ReadSatelliteNames(r.m.machine.Disk(), names), 0);
+  const bool registered = std::find(names.begin(), names.end(), name) != names.end();
+  const std::string file = name + ".DAT";
+  if (!registered && !std::filesystem::exists(file)) return;
+  shell::Program fresh{r.m.machine};
+  satellite::SatelliteContext ctx;
+  ctx.DataFileName = file;
+  EXPECT_TRUE(satellite::LoadElementSet(fresh, ctx))
+      << file << (registered ? " registered but does not load" : " does not load");
+}
+
 void NothingStored(Session&) {}
 
 // ---- what is there before ----
@@ -281,6 +303,28 @@ const std::string kQso1 = "dl9new\r1230\r22.12.26\r59\r57\rhans\rberlin\r2m\rssb
 const std::string kQso2 = "dk2xx\r1301\r22.12.26\r55\r56\r\r\r70cm\rfm\r\rn\r";
 
 void NothingOpen(Session&) {}
+
+// The satellite menu has loaded the worked set (as UO14) and the own
+// locator; the start moment 17.12.2026 22:00 UTC, so a list to the end of
+// the day has a few lines.
+void OpenOrbitList(Session& r) {
+  satellite::UseWorkedSatellite(r.m, r.satellite);
+  r.satellite.SatelliteName = "UO14";
+  r.p.CurrentDay = 17;
+  r.p.CurrentMonth = 12;
+  r.p.CurrentYearSince1900 = 126;
+  r.satellite.UtcHours = 22;
+}
+
+// The nine values of the entry screen, from its RETURN to the J.
+const std::string kTypedSet = "\r126350.5\r51.64\r120.5\r0.0005\r90\r270\r15.5\r\r50000\rJ";
+
+void SeedOwnSatellite() {
+  SeedAll();
+  satellite::KeplerElementSet old = satellite::WorkedElements();
+  old.MeanMotion = 14.2;
+  fake::WriteFileBytes("MEINSAT.DAT", satellite::PackElementSet(old));
+}
 
 void OpenLogbook(Session& r) {
   ASSERT_TRUE(logbook::PrepareCallIndex(r.p));
@@ -513,6 +557,78 @@ std::vector<Operation> Operations() {
          satellite::EnterElementSet(r.p, r.satellite, false);
        },
        ElementNextStart,
+       {},
+       {}},
+      {"Umlaufliste in eine Datei (ORBIT.LST)",
+       {"ORBIT.LST"},
+       SeedAll,
+       OpenOrbitList,
+       [](Session& r) {
+         r.m.console.Keys("60\r17\rnjorbit.lst\r");
+         satellite::PrintOrbitList(r.p, r.satellite);
+       },
+       NothingStored,
+       {},
+       {}},
+      {"Umlaufliste auf den Drucker",
+       {platform::kPrinterDevice},
+       SeedAll,
+       OpenOrbitList,
+       [](Session& r) {
+         r.m.console.Keys("60\r17\rnn\r");
+         satellite::PrintOrbitList(r.p, r.satellite);
+       },
+       NothingStored,
+       {},
+       {}},
+      {"Eigenen Satelliten anlegen (NEUSAT)",
+       {"NEUSAT.DAT", "satname.dat"},
+       SeedAll,
+       NothingOpen,
+       [](Session& r) {
+         r.m.console.Keys("neusat\r" + kTypedSet);
+         satellite::CreateOwnSatellite(r.p, r.satellite);
+       },
+       [](Session& r) { OwnSatelliteNextStart(r, "NEUSAT"); },
+       {},
+       {}},
+      {"Eigenen Satelliten ändern (MEINSAT)",
+       {"MEINSAT.DAT", "satname.dat"},
+       SeedOwnSatellite,
+       NothingOpen,
+       [](Session& r) {
+         r.m.console.Keys("meinsat\r" + kTypedSet);
+         satellite::ChangeOwnSatellite(r.p, r.satellite);
+       },
+       [](Session& r) { OwnSatelliteNextStart(r, "MEINSAT"); },
+       {},
+       {}},
+      {"Eigenen Satelliten ändern, Datfile fehlt (NEUSAT)",
+       {"NEUSAT.DAT", "satname.dat"},
+       SeedAll,
+       NothingOpen,
+       [](Session& r) {
+         r.m.console.Keys("neusat\r" + kTypedSet);
+         satellite::ChangeOwnSatellite(r.p, r.satellite);
+       },
+       [](Session& r) { OwnSatelliteNextStart(r, "NEUSAT"); },
+       {},
+       {}},
+      {"Übersicht eigener Satelliten, satname.dat fehlt",
+       {"satname.dat"},
+       [] {
+         SeedAll();
+         std::filesystem::remove("satname.dat");
+       },
+       NothingOpen,
+       [](Session& r) { satellite::ListOwnSatellites(r.p); },
+       [](Session& r) {
+         // Created empty, or still missing after the fault.
+         std::vector<std::string> names;
+         const int code = satellite::ReadSatelliteNames(r.m.machine.Disk(), names);
+         EXPECT_TRUE(code == 0 || code == platform::kFileNotFound) << code;
+         EXPECT_TRUE(names.empty());
+       },
        {},
        {}},
       {"satname.dat, ein Satellit dazu",
