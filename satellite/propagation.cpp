@@ -1,5 +1,6 @@
 #include "satellite/propagation.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "locator/locator_conversions.h"
@@ -106,10 +107,10 @@ std::string WeekdayName(double dayNumber) {
   return kWeekdays[weekdayNumber(dayNumber) - 1];
 }
 
-// The solver, also giving the cosine of its result: the last step is below
-// a thousandth of a degree, so the cosine follows from the last sine and
+// The solver, also giving the sine and cosine of its result: the last step
+// is below a thousandth of a degree, so both follow from the last sine and
 // cosine by the addition theorem, exactly to double precision.
-static double solveKepler(double t, double period, double e, double& cosE) {
+static double solveKepler(double t, double period, double e, double& sinE, double& cosE) {
   const double dpr = D::kPerRadian;
   const double m = 360.0 * t / period;
   const double cosM = D::Cos(m);
@@ -121,21 +122,29 @@ static double solveKepler(double t, double period, double e, double& cosE) {
     E += d;
     if (std::fabs(d) < kKeplerTolerance) {
       const double delta = d / dpr;
-      cosE = cosOld * (1.0 - delta * delta / 2.0) - sinOld * (delta - delta * delta * delta / 6.0);
+      const double cosDelta = 1.0 - delta * delta / 2.0;
+      const double sinDelta = delta - delta * delta * delta / 6.0;
+      cosE = cosOld * cosDelta - sinOld * sinDelta;
+      sinE = sinOld * cosDelta + cosOld * sinDelta;
+      // The result is the absolute value; so is its sine.
+      if (E < 0) sinE = -sinE;
       return std::fabs(E);
     }
   }
   cosE = D::Cos(E);
+  sinE = D::Sin(std::fabs(E));
   return std::fabs(E);
 }
 
 double SolveKepler(double t, double period, double e) {
+  double sinE = 0;
   double cosE = 0;
-  return solveKepler(t, period, e, cosE);
+  return solveKepler(t, period, e, sinE, cosE);
 }
 
-double TrueAnomalyOf(double E, double factor) {
-  double v = 2.0 * D::ArcTan(factor * D::Tan(E / 2.0));
+// True anomaly from tan(E/2); the same turn rule whichever way that came.
+static double trueAnomalyFromTangent(double E, double factor, double tanHalfE) {
+  double v = 2.0 * D::ArcTan(factor * tanHalfE);
   // True and eccentric anomaly lie in the same half of the orbit: past
   // apogee the arc tangent's result goes up by a turn. Within a hair of
   // apogee the tangent may come out on the wrong side of its pole (the
@@ -145,6 +154,20 @@ double TrueAnomalyOf(double E, double factor) {
   if (v < E - 180.0) v += 360.0;
   if (v > E + 180.0) v -= 360.0;
   return v;
+}
+
+double TrueAnomalyOf(double E, double factor) {
+  return trueAnomalyFromTangent(E, factor, D::Tan(E / 2.0));
+}
+
+// The same with the solver's sine and cosine of E: tan(E/2) by the half-angle
+// forms, each on the side where it does not cancel. The exact pole keeps
+// Tan's guard value.
+static double trueAnomalyOf(double E, double factor, double sinE, double cosE) {
+  const double half = E / 2.0;
+  if (half == 90.0 || half == 270.0) return TrueAnomalyOf(E, factor);
+  const double tanHalfE = cosE >= 0 ? sinE / (1.0 + cosE) : (1.0 - cosE) / sinE;
+  return trueAnomalyFromTangent(E, factor, tanHalfE);
 }
 
 OrbitState PrepareOrbit(const KeplerElementSet& el, double fileMeanMotion,
@@ -234,13 +257,14 @@ void ComputePosition(const KeplerElementSet& el, const Observer& obs, const Work
   o.ArgPerigeeNow = D::Normalize360(tsp * o.ArgPerigeeRate + o.ArgPerigeeAtEpoch);
   o.OrbitNumber = std::trunc(revs) + el.EpochRevolution;
 
+  double sinE = 0;
   double cosE = 0;
-  const double E = solveKepler(minutes, period, e, cosE);
+  const double E = solveKepler(minutes, period, e, sinE, cosE);
   o.EccentricAnomaly = E;
   const double r = o.SemiMajorAxis * (1.0 - e * cosE);
   o.Radius = r;
   o.Height = r - kR;
-  const double v = TrueAnomalyOf(E, o.EccentricityFactor);
+  const double v = trueAnomalyOf(E, o.EccentricityFactor, sinE, cosE);
   o.TrueAnomaly = v;
   double q = std::fabs(v + o.AttitudeOffset - 180.0);
 
@@ -253,23 +277,47 @@ void ComputePosition(const KeplerElementSet& el, const Observer& obs, const Work
   const double cosU = D::Cos(u);
   // Tan's guard, for the same two exact angles.
   const double tanU = (u == 90.0 || u == 270.0) ? D::Tan(u) : sinU / cosU;
-  const double phi = D::ArcSin(sinU * o.SinInclination);
-  o.SatLatitude = phi + kLatitudeCorrection * D::Sin(2.0 * phi) / r;
+  // The arc sine's own argument and root give the sine and cosine of the
+  // latitude without another call: sin 2phi = 2 sin phi cos phi.
+  const double sinPhi = std::clamp(sinU * o.SinInclination, -1.0, 1.0);
+  const double cosPhi = std::sqrt(1.0 - sinPhi * sinPhi);
+  const double phi = D::ArcSin(sinPhi);
+  const double correction = kLatitudeCorrection * (2.0 * sinPhi * cosPhi) / r;
+  o.SatLatitude = phi + correction;
   o.SatLongitude = subSatelliteLongitude(o, tanU, cosU);
+  // Above the earth the correction stays below a fifth of a degree: its sine
+  // and cosine by their series (the first terms left out are below 1e-17 of
+  // the result), the latitude's by the addition theorem. An orbit dipping
+  // deep into the earth takes the direct way.
+  double sinLat = 0;
+  double cosLat = 0;
+  const double cRad = correction / D::kPerRadian;
+  if (std::fabs(cRad) < 0.01) {
+    const double c2 = cRad * cRad;
+    const double sinC = cRad * (1.0 - c2 / 6.0 * (1.0 - c2 / 20.0));
+    const double cosC = 1.0 - c2 / 2.0 * (1.0 - c2 / 12.0 * (1.0 - c2 / 30.0));
+    sinLat = sinPhi * cosC + cosPhi * sinC;
+    cosLat = cosPhi * cosC - sinPhi * sinC;
+  } else {
+    sinLat = D::Sin(o.SatLatitude);
+    cosLat = D::Cos(o.SatLatitude);
+  }
 
   o.MaUnits = 256.0 * minutes / period;
   o.MaDegrees = 360.0 * minutes / period;
 
   const double dLon = obs.ObserverLongitude - o.SatLongitude;
-  const double sinLat = D::Sin(o.SatLatitude);
-  const double cosLat = D::Cos(o.SatLatitude);
-  o.GroundRange = kKilometresPerDegree * D::ArcCos(sinLat * obs.SinObserverLatitude +
-                                                   cosLat * D::Cos(dLon) * obs.CosObserverLatitude);
+  const double cosArc =
+      sinLat * obs.SinObserverLatitude + cosLat * D::Cos(dLon) * obs.CosObserverLatitude;
+  o.GroundRange = kKilometresPerDegree * D::ArcCos(cosArc);
   const double gamma = o.GroundRange / kKilometresPerDegree;
   o.CentralAngle = gamma;
 
-  const double sinGamma = D::Sin(gamma);
-  const double cosGamma = D::Cos(gamma);
+  // Inside the arc cosine's range its argument and root are the cosine and
+  // sine of the central angle; at the clamped ends the angle itself is used.
+  const bool inRange = cosArc > -1.0 && cosArc < 1.0;
+  const double sinGamma = inRange ? std::sqrt(1.0 - cosArc * cosArc) : D::Sin(gamma);
+  const double cosGamma = inRange ? cosArc : D::Cos(gamma);
   const double rise = cosGamma - kR / r;
   if (sinGamma == 0) {
     // Straight overhead (or straight beneath, through the earth).
