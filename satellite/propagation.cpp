@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "locator/locator_conversions.h"
 #include "shell/degree_math.h"
@@ -37,6 +38,16 @@ char* putTwoDigits(char* out, double value) {
   return out;
 }
 
+// A text into a string's own storage; the usual eight clock characters in
+// a single move rather than a library copy.
+void setText(std::string& text, std::string_view value) {
+  if (value.size() == 8 && text.size() == 8) {
+    std::memcpy(text.data(), value.data(), 8);
+    return;
+  }
+  text.assign(value);
+}
+
 // FormatClock's text into text, reusing its storage: the per-moment stage
 // writes two clocks at every step.
 void formatClockInto(std::string& text, double h, bool withSeconds) {
@@ -62,11 +73,11 @@ void formatClockInto(std::string& text, double h, bool withSeconds) {
     *end++ = ':';
     end = putTwoDigits(end, seconds);
   }
-  text.assign(buffer, end);
+  setText(text, std::string_view(buffer, static_cast<std::size_t>(end - buffer)));
 }
 
-constexpr const char* kWeekdays[] = {"Montag",  "Dienstag", "Mittwoch", "Donnerstag",
-                                     "Freitag", "Samstag",  "Sonntag"};
+constexpr std::string_view kWeekdays[] = {"Montag",  "Dienstag", "Mittwoch", "Donnerstag",
+                                          "Freitag", "Samstag",  "Sonntag"};
 
 // 1 = Monday ... 7 = Sunday; day 0 is a Sunday.
 int weekdayNumber(double dayNumber) {
@@ -74,6 +85,16 @@ int weekdayNumber(double dayNumber) {
   int w = k + 7;
   if (w > 7) w -= 7;
   return w;
+}
+
+// Up to this angle in radians the series below give sine and cosine; the
+// first terms left out stay below 1e-17 of the result.
+constexpr double kSmallAngleLimit = 0.01;
+
+void smallAngleSinCos(double x, double& sinX, double& cosX) {
+  const double x2 = x * x;
+  sinX = x * (1.0 - x2 / 6.0 * (1.0 - x2 / 20.0));
+  cosX = 1.0 - x2 / 2.0 * (1.0 - x2 / 12.0 * (1.0 - x2 / 30.0));
 }
 
 // A Newton run that has not settled by then never will (no number in the
@@ -104,7 +125,7 @@ double ComputeDayNumber(int yearSince1900, int month, double day) {
 }
 
 std::string WeekdayName(double dayNumber) {
-  return kWeekdays[weekdayNumber(dayNumber) - 1];
+  return std::string(kWeekdays[weekdayNumber(dayNumber) - 1]);
 }
 
 // The solver, also giving the sine and cosine of its result: the last step
@@ -113,11 +134,20 @@ std::string WeekdayName(double dayNumber) {
 static double solveKepler(double t, double period, double e, double& sinE, double& cosE) {
   const double dpr = D::kPerRadian;
   const double m = 360.0 * t / period;
+  const double sinM = D::Sin(m);
   const double cosM = D::Cos(m);
-  double E = m + dpr * e * cosM * (1.0 + e * cosM);
+  const double lead = dpr * e * cosM * (1.0 + e * cosM);
+  double E = m + lead;
+  // For a nearly circular orbit the first estimate lies within a fraction of
+  // a degree of m: its sine and cosine follow from m's.
+  const bool nearM = std::fabs(lead) < kSmallAngleLimit * dpr;
+  double sinLead = 0;
+  double cosLead = 1;
+  if (nearM) smallAngleSinCos(lead / dpr, sinLead, cosLead);
   for (int step = 0; step < kKeplerStepLimit; ++step) {
-    const double sinOld = D::Sin(E);
-    const double cosOld = D::Cos(E);
+    const bool first = step == 0 && nearM;
+    const double sinOld = first ? sinM * cosLead + cosM * sinLead : D::Sin(E);
+    const double cosOld = first ? cosM * cosLead - sinM * sinLead : D::Cos(E);
     const double d = (m - (E - dpr * e * sinOld)) / (1.0 - e * cosOld);
     E += d;
     if (std::fabs(d) < kKeplerTolerance) {
@@ -242,7 +272,9 @@ void ComputePosition(const KeplerElementSet& el, const Observer& obs, const Work
 
   const double dn = ComputeDayNumber(date.YearSince1900, date.Month, date.Day + utcHours / 24.0);
   o.DayNumber = dn;
-  o.WeekdayText = kWeekdays[weekdayNumber(dn) - 1];
+  // The day changes once in 1440 steps; the text is written only then.
+  const std::string_view weekday = kWeekdays[weekdayNumber(dn) - 1];
+  if (o.WeekdayText != weekday) o.WeekdayText.assign(weekday);
   const double tsp = dn - o.PerigeeDay;
   o.TimeSincePerigee = tsp;
   o.SiderealTime = D::Normalize360(kSiderealAtDayZero + kSiderealRate * dn);
@@ -286,16 +318,15 @@ void ComputePosition(const KeplerElementSet& el, const Observer& obs, const Work
   o.SatLatitude = phi + correction;
   o.SatLongitude = subSatelliteLongitude(o, tanU, cosU);
   // Above the earth the correction stays below a fifth of a degree: its sine
-  // and cosine by their series (the first terms left out are below 1e-17 of
-  // the result), the latitude's by the addition theorem. An orbit dipping
-  // deep into the earth takes the direct way.
+  // and cosine by their series, the latitude's by the addition theorem. An
+  // orbit dipping deep into the earth takes the direct way.
   double sinLat = 0;
   double cosLat = 0;
   const double cRad = correction / D::kPerRadian;
-  if (std::fabs(cRad) < 0.01) {
-    const double c2 = cRad * cRad;
-    const double sinC = cRad * (1.0 - c2 / 6.0 * (1.0 - c2 / 20.0));
-    const double cosC = 1.0 - c2 / 2.0 * (1.0 - c2 / 12.0 * (1.0 - c2 / 30.0));
+  if (std::fabs(cRad) < kSmallAngleLimit) {
+    double sinC = 0;
+    double cosC = 1;
+    smallAngleSinCos(cRad, sinC, cosC);
     sinLat = sinPhi * cosC + cosPhi * sinC;
     cosLat = cosPhi * cosC - sinPhi * sinC;
   } else {
@@ -348,7 +379,7 @@ void ComputePosition(const KeplerElementSet& el, const Observer& obs, const Work
   }
 
   formatClockInto(o.UtcText, utcHours, true);
-  o.LastUtcText = o.UtcText;
+  setText(o.LastUtcText, o.UtcText);
   double h0 = 24.0 - roundEven(obs.WestLongitude / 15.0) + obs.ZoneCorrection;
   if (h0 < 0) h0 += 24.0;
   formatClockInto(o.LocalText, Normalize24(h0 + utcHours), true);
