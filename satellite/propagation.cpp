@@ -1,7 +1,9 @@
 #include "satellite/propagation.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <cstring>
 
 #include "locator/locator_conversions.h"
@@ -38,19 +40,36 @@ char* putTwoDigits(char* out, double value) {
   return out;
 }
 
-// A text into a string's own storage; the usual eight clock characters in
-// a single move rather than a library copy.
-void setText(std::string& text, std::string_view value) {
-  if (value.size() == 8 && text.size() == 8) {
-    std::memcpy(text.data(), value.data(), 8);
-    return;
-  }
-  text.assign(value);
+bool isTwoDigits(double x) {
+  return x >= 0 && x < 100;
 }
 
-// FormatClock's text into text, reusing its storage: the per-moment stage
-// writes two clocks at every step.
-void formatClockInto(std::string& text, double h, bool withSeconds) {
+// "HH:MM:SS" of parts below 100 as the eight bytes in memory order. The step
+// writes two clocks and a copy every minute; one store of a word each does
+// not read back characters just written one by one.
+std::uint64_t packClock(double hours, double minutes, double seconds) {
+  const int parts[3] = {static_cast<int>(hours), static_cast<int>(minutes),
+                        static_cast<int>(seconds)};
+  const char chars[8] = {
+      static_cast<char>('0' + parts[0] / 10), static_cast<char>('0' + parts[0] % 10), ':',
+      static_cast<char>('0' + parts[1] / 10), static_cast<char>('0' + parts[1] % 10), ':',
+      static_cast<char>('0' + parts[2] / 10), static_cast<char>('0' + parts[2] % 10)};
+  std::uint64_t word = 0;
+  for (int i = 0; i < 8; ++i) {
+    const int shift = std::endian::native == std::endian::little ? 8 * i : 56 - 8 * i;
+    word |= static_cast<std::uint64_t>(static_cast<unsigned char>(chars[i])) << shift;
+  }
+  return word;
+}
+
+void storeClock(std::string& text, std::uint64_t word) {
+  if (text.size() != 8) text.assign(8, ' ');
+  std::memcpy(text.data(), &word, 8);
+}
+
+// FormatClock's text into text, reusing its storage (and into copy as well
+// when one is given).
+void formatClockInto(std::string& text, double h, bool withSeconds, std::string* copy = nullptr) {
   double hours = std::trunc(h);
   const double m = 60.0 * frac(h);
   double seconds = roundEven(60.0 * frac(m));
@@ -64,6 +83,12 @@ void formatClockInto(std::string& text, double h, bool withSeconds) {
     hours += 1;
   }
   if (hours >= 24) hours -= 24;
+  if (withSeconds && isTwoDigits(hours) && isTwoDigits(minutes) && isTwoDigits(seconds)) {
+    const std::uint64_t word = packClock(hours, minutes, seconds);
+    storeClock(text, word);
+    if (copy != nullptr) storeClock(*copy, word);
+    return;
+  }
   // Room for the widest parts a nonsense hour can give.
   char buffer[72];
   char* end = putTwoDigits(buffer, hours);
@@ -73,7 +98,8 @@ void formatClockInto(std::string& text, double h, bool withSeconds) {
     *end++ = ':';
     end = putTwoDigits(end, seconds);
   }
-  setText(text, std::string_view(buffer, static_cast<std::size_t>(end - buffer)));
+  text.assign(buffer, end);
+  if (copy != nullptr) copy->assign(text);
 }
 
 constexpr std::string_view kWeekdays[] = {"Montag",  "Dienstag", "Mittwoch", "Donnerstag",
@@ -378,8 +404,7 @@ void ComputePosition(const KeplerElementSet& el, const Observer& obs, const Work
     o.LobePowerJL = 100.0 * c * c * c * c;
   }
 
-  formatClockInto(o.UtcText, utcHours, true);
-  setText(o.LastUtcText, o.UtcText);
+  formatClockInto(o.UtcText, utcHours, true, &o.LastUtcText);
   double h0 = 24.0 - roundEven(obs.WestLongitude / 15.0) + obs.ZoneCorrection;
   if (h0 < 0) h0 += 24.0;
   formatClockInto(o.LocalText, Normalize24(h0 + utcHours), true);
