@@ -1,6 +1,10 @@
 #include "satellite/propagation.h"
 
+#include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 #include <limits>
 
 #include "locator/locator_conversions.h"
@@ -51,9 +55,36 @@ char* putTwoDigits(char* out, double value) {
   return out;
 }
 
-// FormatClock's text into text, reusing its storage: the per-moment stage
-// writes two clocks at every step.
-void formatClockInto(std::string& text, double h, bool withSeconds) {
+bool isTwoDigits(double x) {
+  return x >= 0 && x < 100;
+}
+
+// "HH:MM:SS" of parts below 100 as the eight bytes in memory order. The step
+// writes two clocks and a copy every minute; one store of a word each does
+// not read back characters just written one by one.
+std::uint64_t packClock(double hours, double minutes, double seconds) {
+  const int parts[3] = {static_cast<int>(hours), static_cast<int>(minutes),
+                        static_cast<int>(seconds)};
+  const char chars[8] = {
+      static_cast<char>('0' + parts[0] / 10), static_cast<char>('0' + parts[0] % 10), ':',
+      static_cast<char>('0' + parts[1] / 10), static_cast<char>('0' + parts[1] % 10), ':',
+      static_cast<char>('0' + parts[2] / 10), static_cast<char>('0' + parts[2] % 10)};
+  std::uint64_t word = 0;
+  for (int i = 0; i < 8; ++i) {
+    const int shift = std::endian::native == std::endian::little ? 8 * i : 56 - 8 * i;
+    word |= static_cast<std::uint64_t>(static_cast<unsigned char>(chars[i])) << shift;
+  }
+  return word;
+}
+
+void storeClock(std::string& text, std::uint64_t word) {
+  if (text.size() != 8) text.assign(8, ' ');
+  std::memcpy(text.data(), &word, 8);
+}
+
+// FormatClock's text into text, reusing its storage (and into copy as well
+// when one is given).
+void formatClockInto(std::string& text, double h, bool withSeconds, std::string* copy = nullptr) {
   double hours = std::trunc(h);
   const double m = 60.0 * frac(h);
   double seconds = roundEven(60.0 * frac(m));
@@ -67,6 +98,12 @@ void formatClockInto(std::string& text, double h, bool withSeconds) {
     hours += 1;
   }
   if (hours >= 24) hours -= 24;
+  if (withSeconds && isTwoDigits(hours) && isTwoDigits(minutes) && isTwoDigits(seconds)) {
+    const std::uint64_t word = packClock(hours, minutes, seconds);
+    storeClock(text, word);
+    if (copy != nullptr) storeClock(*copy, word);
+    return;
+  }
   // Room for the widest parts a nonsense hour can give.
   char buffer[72];
   char* end = putTwoDigits(buffer, hours);
@@ -77,10 +114,11 @@ void formatClockInto(std::string& text, double h, bool withSeconds) {
     end = putTwoDigits(end, seconds);
   }
   text.assign(buffer, end);
+  if (copy != nullptr) copy->assign(text);
 }
 
-constexpr const char* kWeekdays[] = {"Montag",  "Dienstag", "Mittwoch", "Donnerstag",
-                                     "Freitag", "Samstag",  "Sonntag"};
+constexpr std::string_view kWeekdays[] = {"Montag",  "Dienstag", "Mittwoch", "Donnerstag",
+                                          "Freitag", "Samstag",  "Sonntag"};
 
 // 1 = Monday ... 7 = Sunday; day 0 is a Sunday.
 int weekdayNumber(double dayNumber) {
@@ -88,6 +126,16 @@ int weekdayNumber(double dayNumber) {
   int w = k + 7;
   if (w > 7) w -= 7;
   return w;
+}
+
+// Up to this angle in radians the series below give sine and cosine; the
+// first terms left out stay below 1e-17 of the result.
+constexpr double kSmallAngleLimit = 0.01;
+
+void smallAngleSinCos(double x, double& sinX, double& cosX) {
+  const double x2 = x * x;
+  sinX = x * (1.0 - x2 / 6.0 * (1.0 - x2 / 20.0));
+  cosX = 1.0 - x2 / 2.0 * (1.0 - x2 / 12.0 * (1.0 - x2 / 30.0));
 }
 
 // A Newton run that has not settled by then never will (no number in the
@@ -118,39 +166,56 @@ double ComputeDayNumber(int yearSince1900, int month, double day) {
 }
 
 std::string WeekdayName(double dayNumber) {
-  return kWeekdays[weekdayNumber(dayNumber) - 1];
+  return std::string(kWeekdays[weekdayNumber(dayNumber) - 1]);
 }
 
-// The solver, also giving the cosine of its result: the last step is below
-// a thousandth of a degree, so the cosine follows from the last sine and
+// The solver, also giving the sine and cosine of its result: the last step
+// is below a thousandth of a degree, so both follow from the last sine and
 // cosine by the addition theorem, exactly to double precision.
-static double solveKepler(double t, double period, double e, double& cosE) {
+static double solveKepler(double t, double period, double e, double& sinE, double& cosE) {
   const double dpr = D::kPerRadian;
   const double m = 360.0 * t / period;
+  const double sinM = D::Sin(m);
   const double cosM = D::Cos(m);
-  double E = m + dpr * e * cosM * (1.0 + e * cosM);
+  const double lead = dpr * e * cosM * (1.0 + e * cosM);
+  double E = m + lead;
+  // For a nearly circular orbit the first estimate lies within a fraction of
+  // a degree of m: its sine and cosine follow from m's.
+  const bool nearM = std::fabs(lead) < kSmallAngleLimit * dpr;
+  double sinLead = 0;
+  double cosLead = 1;
+  if (nearM) smallAngleSinCos(lead / dpr, sinLead, cosLead);
   for (int step = 0; step < kKeplerStepLimit; ++step) {
-    const double sinOld = D::Sin(E);
-    const double cosOld = D::Cos(E);
+    const bool first = step == 0 && nearM;
+    const double sinOld = first ? sinM * cosLead + cosM * sinLead : D::Sin(E);
+    const double cosOld = first ? cosM * cosLead - sinM * sinLead : D::Cos(E);
     const double d = (m - (E - dpr * e * sinOld)) / (1.0 - e * cosOld);
     E += d;
     if (std::fabs(d) < kKeplerTolerance) {
       const double delta = d / dpr;
-      cosE = cosOld * (1.0 - delta * delta / 2.0) - sinOld * (delta - delta * delta * delta / 6.0);
+      const double cosDelta = 1.0 - delta * delta / 2.0;
+      const double sinDelta = delta - delta * delta * delta / 6.0;
+      cosE = cosOld * cosDelta - sinOld * sinDelta;
+      sinE = sinOld * cosDelta + cosOld * sinDelta;
+      // The result is the absolute value; so is its sine.
+      if (E < 0) sinE = -sinE;
       return std::fabs(E);
     }
   }
   cosE = D::Cos(E);
+  sinE = D::Sin(std::fabs(E));
   return std::fabs(E);
 }
 
 double SolveKepler(double t, double period, double e) {
+  double sinE = 0;
   double cosE = 0;
-  return solveKepler(t, period, e, cosE);
+  return solveKepler(t, period, e, sinE, cosE);
 }
 
-double TrueAnomalyOf(double E, double factor) {
-  double v = 2.0 * D::ArcTan(factor * D::Tan(E / 2.0));
+// True anomaly from tan(E/2); the same turn rule whichever way that came.
+static double trueAnomalyFromTangent(double E, double factor, double tanHalfE) {
+  double v = 2.0 * D::ArcTan(factor * tanHalfE);
   // True and eccentric anomaly lie in the same half of the orbit: past
   // apogee the arc tangent's result goes up by a turn. Within a hair of
   // apogee the tangent may come out on the wrong side of its pole (the
@@ -160,6 +225,20 @@ double TrueAnomalyOf(double E, double factor) {
   if (v < E - 180.0) v += 360.0;
   if (v > E + 180.0) v -= 360.0;
   return v;
+}
+
+double TrueAnomalyOf(double E, double factor) {
+  return trueAnomalyFromTangent(E, factor, D::Tan(E / 2.0));
+}
+
+// The same with the solver's sine and cosine of E: tan(E/2) by the half-angle
+// forms, each on the side where it does not cancel. The exact pole keeps
+// Tan's guard value.
+static double trueAnomalyOf(double E, double factor, double sinE, double cosE) {
+  const double half = E / 2.0;
+  if (half == 90.0 || half == 270.0) return TrueAnomalyOf(E, factor);
+  const double tanHalfE = cosE >= 0 ? sinE / (1.0 + cosE) : (1.0 - cosE) / sinE;
+  return trueAnomalyFromTangent(E, factor, tanHalfE);
 }
 
 OrbitState PrepareOrbit(const KeplerElementSet& el, double fileMeanMotion,
@@ -234,7 +313,9 @@ void ComputePosition(const KeplerElementSet& el, const Observer& obs, const Work
 
   const double dn = ComputeDayNumber(date.YearSince1900, date.Month, date.Day + utcHours / 24.0);
   o.DayNumber = dn;
-  o.WeekdayText = kWeekdays[weekdayNumber(dn) - 1];
+  // The day changes once in 1440 steps; the text is written only then.
+  const std::string_view weekday = kWeekdays[weekdayNumber(dn) - 1];
+  if (o.WeekdayText != weekday) o.WeekdayText.assign(weekday);
   const double tsp = dn - o.PerigeeDay;
   o.TimeSincePerigee = tsp;
   o.SiderealTime = D::Normalize360(kSiderealAtDayZero + kSiderealRate * dn);
@@ -249,13 +330,14 @@ void ComputePosition(const KeplerElementSet& el, const Observer& obs, const Work
   o.ArgPerigeeNow = D::Normalize360(tsp * o.ArgPerigeeRate + o.ArgPerigeeAtEpoch);
   o.OrbitNumber = std::trunc(revs) + el.EpochRevolution;
 
+  double sinE = 0;
   double cosE = 0;
-  const double E = solveKepler(minutes, period, e, cosE);
+  const double E = solveKepler(minutes, period, e, sinE, cosE);
   o.EccentricAnomaly = E;
   const double r = o.SemiMajorAxis * (1.0 - e * cosE);
   o.Radius = r;
   o.Height = r - kR;
-  const double v = TrueAnomalyOf(E, o.EccentricityFactor);
+  const double v = trueAnomalyOf(E, o.EccentricityFactor, sinE, cosE);
   o.TrueAnomaly = v;
   double q = std::fabs(v + o.AttitudeOffset - 180.0);
 
@@ -268,23 +350,46 @@ void ComputePosition(const KeplerElementSet& el, const Observer& obs, const Work
   const double cosU = D::Cos(u);
   // Tan's guard, for the same two exact angles.
   const double tanU = (u == 90.0 || u == 270.0) ? D::Tan(u) : sinU / cosU;
-  const double phi = D::ArcSin(sinU * o.SinInclination);
-  o.SatLatitude = phi + kLatitudeCorrection * D::Sin(2.0 * phi) / r;
+  // The arc sine's own argument and root give the sine and cosine of the
+  // latitude without another call: sin 2phi = 2 sin phi cos phi.
+  const double sinPhi = std::clamp(sinU * o.SinInclination, -1.0, 1.0);
+  const double cosPhi = std::sqrt(1.0 - sinPhi * sinPhi);
+  const double phi = D::ArcSin(sinPhi);
+  const double correction = kLatitudeCorrection * (2.0 * sinPhi * cosPhi) / r;
+  o.SatLatitude = phi + correction;
   o.SatLongitude = subSatelliteLongitude(o, tanU, cosU);
+  // Above the earth the correction stays below a fifth of a degree: its sine
+  // and cosine by their series, the latitude's by the addition theorem. An
+  // orbit dipping deep into the earth takes the direct way.
+  double sinLat = 0;
+  double cosLat = 0;
+  const double cRad = correction / D::kPerRadian;
+  if (std::fabs(cRad) < kSmallAngleLimit) {
+    double sinC = 0;
+    double cosC = 1;
+    smallAngleSinCos(cRad, sinC, cosC);
+    sinLat = sinPhi * cosC + cosPhi * sinC;
+    cosLat = cosPhi * cosC - sinPhi * sinC;
+  } else {
+    sinLat = D::Sin(o.SatLatitude);
+    cosLat = D::Cos(o.SatLatitude);
+  }
 
   o.MaUnits = 256.0 * minutes / period;
   o.MaDegrees = 360.0 * minutes / period;
 
   const double dLon = obs.ObserverLongitude - o.SatLongitude;
-  const double sinLat = D::Sin(o.SatLatitude);
-  const double cosLat = D::Cos(o.SatLatitude);
-  o.GroundRange = kKilometresPerDegree * D::ArcCos(sinLat * obs.SinObserverLatitude +
-                                                   cosLat * D::Cos(dLon) * obs.CosObserverLatitude);
+  const double cosArc =
+      sinLat * obs.SinObserverLatitude + cosLat * D::Cos(dLon) * obs.CosObserverLatitude;
+  o.GroundRange = kKilometresPerDegree * D::ArcCos(cosArc);
   const double gamma = o.GroundRange / kKilometresPerDegree;
   o.CentralAngle = gamma;
 
-  const double sinGamma = D::Sin(gamma);
-  const double cosGamma = D::Cos(gamma);
+  // Inside the arc cosine's range its argument and root are the cosine and
+  // sine of the central angle; at the clamped ends the angle itself is used.
+  const bool inRange = cosArc > -1.0 && cosArc < 1.0;
+  const double sinGamma = inRange ? std::sqrt(1.0 - cosArc * cosArc) : D::Sin(gamma);
+  const double cosGamma = inRange ? cosArc : D::Cos(gamma);
   const double rise = cosGamma - kR / r;
   if (sinGamma == 0) {
     // Straight overhead (or straight beneath, through the earth).
@@ -314,8 +419,7 @@ void ComputePosition(const KeplerElementSet& el, const Observer& obs, const Work
     o.LobePowerJL = 100.0 * c * c * c * c;
   }
 
-  formatClockInto(o.UtcText, utcHours, true);
-  o.LastUtcText = o.UtcText;
+  formatClockInto(o.UtcText, utcHours, true, &o.LastUtcText);
   double h0 = 24.0 - roundEven(obs.WestLongitude / 15.0) + obs.ZoneCorrection;
   if (h0 < 0) h0 += 24.0;
   formatClockInto(o.LocalText, Normalize24(h0 + utcHours), true);
