@@ -23,4 +23,5 @@ BUILD_PACKAGES=(g++ cmake ninja-build pkg-config libncurses-dev libasound2-dev)
 BENCH_PACKAGES=(libbenchmark-dev nodejs)
 FUZZ_PACKAGES=(clang-14 libclang-rt-14-dev)
 # clang-format pinned: another version formats some constructs differently.
-TEST_PACKAGES=(libgtest-dev libgmock-dev tmux procps clang-format-14 git strace)
+# python3: several end-to-end scripts check files and figures with it.
+TEST_PACKAGES=(libgtest-dev libgmock-dev tmux procps clang-format-14 git strace python3)

@@ -11,6 +11,7 @@ source "$(dirname "$0")/entries.sh"
 resize() { tmux -L "$E2E_SOCKET" resize-window -t e2e -x "$1" -y "$2"; }
 cursor() { tmux -L "$E2E_SOCKET" display-message -p -t e2e '#{cursor_x},#{cursor_y}'; }
 alive() { kill -0 "$1" 2>/dev/null; }
+cursor_is() { [ "$(cursor)" = "$1" ]; }
 
 # The screen as compared: MASK (a sed script) hides what changes by itself,
 # the clocks' seconds.
@@ -35,7 +36,8 @@ resize_rounds() {
     fi
     resize 80 25
     check "$name, ${size/ /x} and back: the screen restored" wait_until 5 same_screen "$before"
-    check "$name, ${size/ /x} and back: the cursor where it was" test "$(cursor)" = "$where"
+    # Waited for like the screen: a clock may be half through its redraw.
+    check "$name, ${size/ /x} and back: the cursor where it was" wait_until 5 cursor_is "$where"
     RESIZES=$((RESIZES + 1))
   done
   [ "$(masked)" = "$before" ] || diff <(echo "$before") <(masked) | sed 's/^/    diff|/'
