@@ -14,6 +14,21 @@
 
 namespace platform {
 namespace {
+// The whole buffer, or the DOS code of what stopped it.
+int writeAll(int fd, std::string_view data) {
+  std::size_t done = 0;
+  while (done < data.size()) {
+    ssize_t n = ::write(fd, data.data() + done, data.size() - done);
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      return DosResultFromErrno(errno);
+    }
+    if (n == 0) return kDiskWriteError;  // no progress: the device is full
+    done += static_cast<std::size_t>(n);
+  }
+  return kOk;
+}
+
 // DOS tells a missing directory (3) from a missing file (2).
 int openFailure(const std::string& path, int err) {
   if (err == ENOENT) {
@@ -142,17 +157,7 @@ int RecordFile::Write(std::string_view record) {
   if (!writable_) return kAccessDenied;
   std::string buf(record.substr(0, recordSize_));
   buf.resize(recordSize_, '\0');
-  std::size_t done = 0;
-  while (done < buf.size()) {
-    ssize_t n = ::write(fd_, buf.data() + done, buf.size() - done);
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      return DosResultFromErrno(errno);
-    }
-    if (n == 0) return kDiskWriteError;  // no progress: the device is full
-    done += static_cast<std::size_t>(n);
-  }
-  return kOk;
+  return writeAll(fd_, buf);
 }
 
 int RecordFile::Size(int64_t& records) {
@@ -185,20 +190,6 @@ int RecordFile::Close() {
 // ---- whole-file replacement ----
 
 namespace {
-int writeAll(int fd, std::string_view data) {
-  std::size_t done = 0;
-  while (done < data.size()) {
-    ssize_t n = ::write(fd, data.data() + done, data.size() - done);
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      return DosResultFromErrno(errno);
-    }
-    if (n == 0) return kDiskWriteError;  // no progress: the device is full
-    done += static_cast<std::size_t>(n);
-  }
-  return kOk;
-}
-
 int syncDirectory(const std::string& path) {
   auto slash = path.rfind('/');
   std::string dir = slash == std::string::npos ? "." : (slash == 0 ? "/" : path.substr(0, slash));
