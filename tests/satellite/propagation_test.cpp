@@ -7,27 +7,14 @@
 #include <vector>
 
 #include "satellite/satellite_context.h"
+#include "tests/satellite/worked_case.h"
 #include "tests/support/fake_machine.h"
 
 namespace satellite {
 namespace {
 
-// The worked case: a low orbit seen from JO40AA on 17 December 2026 at
-// 05:18 UTC. Expected figures come from tests/satellite/propagation_reference.py.
-KeplerElementSet WorkedElements() {
-  KeplerElementSet e;
-  e.Epoch = 126350.5;
-  e.Inclination = 51.64;
-  e.Raan = 120.5;
-  e.Eccentricity = 0.0005;
-  e.ArgPerigee = 90.0;
-  e.MeanAnomaly = 270.0;
-  e.MeanMotion = 15.5;
-  e.Decay = 0;
-  e.EpochRevolution = 50000;
-  ApplyScheduleDefaults(e);
-  return e;
-}
+// The worked case (tests/satellite/worked_case.h) seen on 17 December 2026
+// at 05:18 UTC. Expected figures come from tests/satellite/propagation_reference.py.
 constexpr WorkingDate kWorkedDate{17, 12, 126};
 constexpr double kWorkedUtc = 5.0 + 18.0 / 60.0;
 
