@@ -9,6 +9,7 @@
 #include <fstream>
 #include <string>
 
+#include "bench/bench_machine.h"
 #include "cardfile/card_files.h"
 #include "platform/machine.h"
 #include "platform/system_clock.h"
@@ -18,27 +19,8 @@ namespace {
 
 constexpr int kCards = 10'000;
 
-// A machine without a terminal: nothing is shown, no key ever comes.
-struct QuietConsole : platform::Console {
-  void Present(const platform::TextScreen&) override {}
-  bool KeyAvailable(int) override { return false; }
-  uint8_t ReadKey() override { return 27; }
-  void Bell() override {}
-};
-struct QuietSpeaker : platform::Speaker {
-  void Sound(int) override {}
-  void NoSound() override {}
-};
-struct NoInterpreter : platform::CommandInterpreter {
-  int Run(const std::string&) override { return 0; }
-};
-
 struct Bench {
   Bench() {
-    char name[] = "/tmp/wellwerk-cardfile-bench-XXXXXX";
-    dir = mkdtemp(name);
-    previous = std::filesystem::current_path();
-    std::filesystem::current_path(dir);
     std::string data;
     std::string keys;
     for (int n = 1; n <= kCards; ++n) {
@@ -52,16 +34,12 @@ struct Bench {
     std::ofstream("datei.dat", std::ios::binary) << data;
     std::ofstream("datei.idx", std::ios::binary) << keys;
   }
-  ~Bench() {
-    std::filesystem::current_path(previous);
-    std::filesystem::remove_all(dir);
-  }
-  std::filesystem::path dir, previous;
-  QuietConsole console;
+  bench::ScratchDirectory scratch{"wellwerk-cardfile-bench"};
+  bench::QuietConsole console;
   platform::SystemClock clock;
-  QuietSpeaker speaker;
+  bench::QuietSpeaker speaker;
   platform::Printer printer{""};
-  NoInterpreter interpreter;
+  bench::NoInterpreter interpreter;
   platform::Machine machine{console, clock, speaker, printer, interpreter};
   shell::Program program{machine};
 };

@@ -9,6 +9,7 @@
 #include <fstream>
 #include <string>
 
+#include "bench/bench_machine.h"
 #include "logbook/call_index.h"
 #include "logbook/qso_record.h"
 #include "platform/machine.h"
@@ -18,31 +19,12 @@ namespace {
 
 constexpr int kQsos = 10'000;
 
-// A machine that never waits: no keys, no tones, no printer.
-struct QuietConsole : platform::Console {
-  void Present(const platform::TextScreen&) override {}
-  bool KeyAvailable(int) override { return false; }
-  uint8_t ReadKey() override { return 27; }
-  void Bell() override {}
-};
-struct StillClock : platform::Clock {
-  void Sleep(int) override {}
-  int64_t SystemMicros() const override { return 0; }
-};
-struct SilentSpeaker : platform::Speaker {
-  void Sound(int) override {}
-  void NoSound() override {}
-};
-struct NoInterpreter : platform::CommandInterpreter {
-  int Run(const std::string&) override { return -1; }
-};
-
 struct Bench {
-  QuietConsole console;
-  StillClock clock;
-  SilentSpeaker speaker;
+  bench::QuietConsole console;
+  bench::StillClock clock;
+  bench::QuietSpeaker speaker;
   platform::Printer printer{""};
-  NoInterpreter interpreter;
+  bench::NoInterpreter interpreter;
   platform::Machine machine{console, clock, speaker, printer, interpreter};
   shell::Program program{machine};
 };
@@ -58,14 +40,9 @@ std::string callOf(int n) {
 // A scratch directory with a logbook of 10,000 QSOs as the current
 // directory, for as long as it lives.
 struct Logbook {
-  std::filesystem::path previous = std::filesystem::current_path();
-  std::filesystem::path dir;
+  bench::ScratchDirectory scratch{"wellwerk-bench"};
   std::string index;
   Logbook() {
-    std::string pattern =
-        (std::filesystem::temp_directory_path() / "wellwerk-bench-XXXXXX").string();
-    dir = ::mkdtemp(pattern.data());
-    std::filesystem::current_path(dir);
     std::string log;
     for (int n = 1; n <= kQsos; ++n) {
       const logbook::QsoRecord q{callOf(n), "1234", "22.12.26", "59", "57", "HANS",
@@ -75,10 +52,6 @@ struct Logbook {
     }
     write(logbook::kLogFile, log);
     write(logbook::kLogIndexFile, index);
-  }
-  ~Logbook() {
-    std::filesystem::current_path(previous);
-    std::filesystem::remove_all(dir);
   }
   static void write(const char* name, const std::string& bytes) {
     std::ofstream(name, std::ios::binary | std::ios::trunc) << bytes;

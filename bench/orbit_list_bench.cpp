@@ -13,6 +13,7 @@
 #include <string>
 #include <string_view>
 
+#include "bench/bench_machine.h"
 #include "platform/machine.h"
 #include "satellite/orbit_lists.h"
 #include "satellite/tracking_screen.h"
@@ -33,35 +34,14 @@ struct ScriptConsole : platform::Console {
   void Bell() override {}
   std::deque<char> keys;
 };
-struct StillClock : platform::Clock {
-  void Sleep(int) override {}
-  int64_t SystemMicros() const override { return 1'797'937'200'000'000LL; }
-};
-struct QuietSpeaker : platform::Speaker {
-  void Sound(int) override {}
-  void NoSound() override {}
-};
-struct NoInterpreter : platform::CommandInterpreter {
-  int Run(const std::string&) override { return 0; }
-};
 
 struct Bench {
-  Bench() {
-    char name[] = "/tmp/wellwerk-orbit-list-bench-XXXXXX";
-    dir = mkdtemp(name);
-    previous = std::filesystem::current_path();
-    std::filesystem::current_path(dir);
-  }
-  ~Bench() {
-    std::filesystem::current_path(previous);
-    std::filesystem::remove_all(dir);
-  }
-  std::filesystem::path dir, previous;
+  bench::ScratchDirectory scratch{"wellwerk-orbit-list-bench"};
   ScriptConsole console;
-  StillClock clock;
-  QuietSpeaker speaker;
+  bench::StillClock clock{1'797'937'200'000'000LL};
+  bench::QuietSpeaker speaker;
   platform::Printer printer{""};
-  NoInterpreter interpreter;
+  bench::NoInterpreter interpreter;
   platform::Machine machine{console, clock, speaker, printer, interpreter};
   shell::Program program{machine};
 };
