@@ -9,6 +9,7 @@
 #include "platform/cp437.h"
 #include "shell/file_error.h"
 #include "shell/input_fields.h"
+#include "shell/menu_layout.h"
 #include "shell/mouse.h"
 #include "shell/screen.h"
 
@@ -17,28 +18,9 @@ namespace {
 
 using shell::Program;
 
-// The mouse layout of this menu: items 1-9 on rows 8-16, 0 on row 17, the
-// key digits at column 64.
-constexpr int kHighestItem = 9;
-constexpr int kMarkColumn = 64;
-constexpr int kFirstItemRow = 8;
-constexpr int kLastItemRow = 17;
-
 void drawCardFileMenu(Program& p, const CardFile& c) {
-  shell::DrawMenuScreen(p, "* Wellwerk Dateiverwaltung *",
-                        {
-                            "Datensätze eintragen und speichern............(1)"_cp,
-                            "Datensätze schnell nach Index suchen..........(2)"_cp,
-                            "Datensätze suchen / listen / editieren........(3)"_cp,
-                            "Datensätze auf  Bildschirm auflisten..........(4)"_cp,
-                            "Datensätze über Drucker ausgeben..............(5)"_cp,
-                            "Einen bestimmten Datensatz listen/editieren...(6)"_cp,
-                            "Adressenlabels drucken........................(7)"_cp,
-                            "Alle Daten löschen............................(8)"_cp,
-                            "Neue Eingabemaske erstellen...................(9)"_cp,
-                            "Rückkehr ins Hauptmenü........................(0)"_cp,
-                        },
-                        kFirstItemRow, 1, "Bitte Ihre Wahl ? ");
+  shell::DrawMenuScreen(p, "* Wellwerk Dateiverwaltung *", shell::LayoutOf(shell::Menu::kCardFile),
+                        "Bitte Ihre Wahl ? ");
   shell::WriteCentered(p, "Bisher gespeicherte Datensätze.................: "_cp, 7);
   shell::Write(p, std::to_string(c.CardCount));
 }
@@ -88,8 +70,7 @@ void CardFileMenu(Program& p) {
   while (!leave) {
     c.currentNumber = 0;
     drawCardFileMenu(p, c);
-    const int choice = shell::ReadMenuChoice(p, kHighestItem, shell::kCardFileMenu, kMarkColumn,
-                                             kFirstItemRow, kLastItemRow);
+    const int choice = shell::ReadMenuChoice(p, shell::LayoutOf(shell::Menu::kCardFile));
     switch (choice) {
       case 0:
         leave = true;

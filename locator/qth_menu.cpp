@@ -2,6 +2,7 @@
 
 #include "locator/qth_screens.h"
 #include "platform/cp437.h"
+#include "shell/menu_layout.h"
 #include "shell/mouse.h"
 #include "shell/screen.h"
 
@@ -10,22 +11,9 @@ namespace {
 
 using shell::Program;
 
-constexpr int kHighestItem = 5;
-constexpr int kMarkColumn = 70;
-constexpr int kFirstItemRow = 7;
-constexpr int kLastItemRow = 17;
-
 void drawQthMenu(Program& p) {
-  shell::DrawMenuScreen(p, "* Wellwerk QTH-Kennerberechnung *",
-                        {
-                            "QTH Kenner aus geografischen Koordinaten ermitteln.........(1)"_cp,
-                            "Geografische Koordinaten aus QTH Kenner errechnen..........(2)"_cp,
-                            "Entfernung, Richtung und Gegenrichtung aus QTH Kennern.....(3)"_cp,
-                            "Entfernung,Richtung,Gegenrichtung aus geogr Koordinaten....(4)"_cp,
-                            "Kontest abrechnen..........................................(5)"_cp,
-                            "Ins Hauptmenü..............................................(0)"_cp,
-                        },
-                        kFirstItemRow, 2, "Bitte wählen Sie ? "_cp);
+  shell::DrawMenuScreen(p, "* Wellwerk QTH-Kennerberechnung *", shell::LayoutOf(shell::Menu::kQth),
+                        "Bitte wählen Sie ? "_cp);
 }
 
 void runContest(Program& p, QthState& s) {
@@ -46,8 +34,7 @@ void QthMenu(Program& p) {
     s.entryCount = 0;
     s.answer = 0;
     drawQthMenu(p);
-    s.choice = static_cast<int16_t>(shell::ReadMenuChoice(
-        p, kHighestItem, shell::kQthMenu, kMarkColumn, kFirstItemRow, kLastItemRow));
+    s.choice = static_cast<int16_t>(shell::ReadMenuChoice(p, shell::LayoutOf(shell::Menu::kQth)));
     switch (s.choice) {
       case 1:
         EnterCoordinates(p, s);

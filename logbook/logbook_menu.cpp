@@ -10,6 +10,7 @@
 #include "logbook/qso_search.h"
 #include "logbook/station_data.h"
 #include "platform/cp437.h"
+#include "shell/menu_layout.h"
 #include "shell/mouse.h"
 #include "shell/screen.h"
 
@@ -18,25 +19,11 @@ namespace {
 
 using shell::Program;
 
-constexpr int kHighestItem = 8;
-
 void drawMenu(Program& p) {
   shell::OpenTitledScreen(p, "* Wellwerk Logbuchführung *"_cp, 2);
   shell::WriteCentered(p, "Bisher gespeicherte QSO`s.......................: ", 7);
   shell::Write(p, std::to_string(p.QsoCount));
-  const char* const items[] = {
-      "QSO Daten eintragen und speichern..............(1)",
-      "Logbuch auf Bildschirm auflisten...............(2)",
-      "Logbuch über Drucker ausgeben..................(3)",
-      "QSO nach CALL suchen / listen / editieren......(4)",
-      "Einen bestimmten Datensatz suchen/editieren....(5)",
-      "Aufkleber mit QSO Daten für QSL drucken........(6)",
-      "Alle QSO Daten löschen.........................(7)",
-      "Stammdaten der eigenen Station eingeben........(8)",
-      "Zurück ins Hauptmenü...........................(0)",
-  };
-  int row = 8;
-  for (const char* item : items) shell::WriteCentered(p, platform::Cp(item), row++);
+  shell::DrawMenuEntries(p, shell::LayoutOf(shell::Menu::kLogbook));
   shell::WriteCentered(p, "Bitte Ihre Wahl ? ", 22);
   if (p.QsoCount > 9500)
     shell::WriteCentered(p, "Achtung !! Maximale QSO Anzahl von 10.000 beachten", 25);
@@ -51,7 +38,7 @@ void LogbookMenu(Program& p) {
     LogbookState state;
     shell::RestoreCursor(p);
     drawMenu(p);
-    choice = shell::ReadMenuChoice(p, kHighestItem, shell::kLogbookMenu, 64, 8, 16);
+    choice = shell::ReadMenuChoice(p, shell::LayoutOf(shell::Menu::kLogbook));
     switch (choice) {
       case 1:
         EnterQsos(p, state);

@@ -8,6 +8,7 @@
 #include "platform/key_codes.h"
 #include "shell/file_error.h"
 #include "shell/input_fields.h"
+#include "shell/menu_layout.h"
 #include "shell/mouse.h"
 #include "shell/own_qth_file.h"
 #include "shell/screen.h"
@@ -18,23 +19,10 @@ namespace {
 
 using shell::Program;
 
-constexpr int kHighestItem = 5;
-constexpr int kMarkColumn = 64;
-constexpr int kFirstItemRow = 7;
-constexpr int kLastItemRow = 17;
-
 void drawEmeMenu(Program& p, EmeState& s) {
   s.pageLine = 0;
-  shell::DrawMenuScreen(p, "* Wellwerk EME Optionen *",
-                        {
-                            "Mond fortlaufend berechnen (Bildschirm).......(1)",
-                            "Mond fortlaufend als Liste über Drucker.......(2)"_cp,
-                            "Mondberechnung zeitsynchron zur MSDOS Uhr.....(3)",
-                            "Mond für bestimmten Zeitpunkt berechnen.......(4)"_cp,
-                            "Mondphasen berechnen..........................(5)",
-                            "Zurück ins Hauptmenü..........................(0)"_cp,
-                        },
-                        kFirstItemRow, 2, "Bitte Ihre Wahl ");
+  shell::DrawMenuScreen(p, "* Wellwerk EME Optionen *", shell::LayoutOf(shell::Menu::kEme),
+                        "Bitte Ihre Wahl ");
 }
 
 void computePosition(EmeState& s) {
@@ -139,8 +127,7 @@ void EmeMenu(Program& p) {
     p.LastIoResult = 0;
     s.firstOutput = 0;
     drawEmeMenu(p, s);
-    s.mode = static_cast<int16_t>(shell::ReadMenuChoice(p, kHighestItem, shell::kEmeMenu,
-                                                        kMarkColumn, kFirstItemRow, kLastItemRow));
+    s.mode = static_cast<int16_t>(shell::ReadMenuChoice(p, shell::LayoutOf(shell::Menu::kEme)));
     switch (s.mode) {
       case kScreenList:
       case kPrinterList:

@@ -8,6 +8,7 @@
 #include "satellite/element_files.h"
 #include "shell/file_error.h"
 #include "shell/input_fields.h"
+#include "shell/menu_layout.h"
 #include "shell/mouse.h"
 #include "shell/screen.h"
 
@@ -16,11 +17,7 @@ namespace {
 
 using shell::Program;
 
-// The entry menu: items a-m on rows 6-18, x on row 19, keys at column 64.
 constexpr int kEndChoice = 24;  // 'X' - 64
-constexpr int kMarkColumn = 64;
-constexpr int kFirstMenuRow = 6;
-constexpr int kLastMenuRow = 19;
 
 constexpr int kLabelColumn = 13;
 constexpr int kValueColumn = 59;
@@ -52,23 +49,7 @@ const FieldLayout& layoutOf(int field) {
 
 void drawEntryMenu(Program& p) {
   shell::DrawMenuScreen(p, "* Dateneingaberoutine für Keplerelemente *"_cp,
-                        {
-                            "Amsat Oscar 10.................................(a)"_cp,
-                            "Amsat Oscar 11.................................(b)"_cp,
-                            "Amsat Oscar 12.(JSAT)..........................(c)"_cp,
-                            "Amsat Oscar 13 ................................(d)"_cp,
-                            "Radio-Sputnik 10 (RS10/11).....................(e)"_cp,
-                            "Radio-Sputnik 12 (RS12/13).....................(f)"_cp,
-                            "UOSAT OSCAR 14.................................(g)"_cp,
-                            "UOSAT OSCAR 15.................................(h)"_cp,
-                            "AMSAT OSCAR 16 ( PACSAT).......................(i)"_cp,
-                            "DOVE OSCAR 17..................................(j)"_cp,
-                            "WEBER OSCAR 18.................................(k)"_cp,
-                            "LU OSCAR 19....................................(l)"_cp,
-                            "FUJI OSCAR 20..................................(m)"_cp,
-                            "Zurück ins Satelliten Menü.....................(x)"_cp,
-                        },
-                        kFirstMenuRow, 1, "Bitte Ihre Wahl ?");
+                        shell::LayoutOf(shell::Menu::kElementEntry), "Bitte Ihre Wahl ?");
 }
 
 // Reads field n at its place until its rule accepts the value.
@@ -175,14 +156,12 @@ bool enterOneSet(Program& p, SatelliteContext& ctx, const std::string& fileName)
 
 }  // namespace
 
-int ReadLetterChoice(Program& p, int lastLetterItem, int menuKind, int firstRow, int lastRow) {
+int ReadLetterChoice(Program& p, int lastLetterItem, const shell::MenuLayout& menu) {
   auto accepted = [lastLetterItem](int choice) {
     return (choice >= 1 && choice <= lastLetterItem) || choice == kEndChoice;
   };
   if (p.MouseEnabled) {
-    shell::MarkMenuRows(p, kMarkColumn, firstRow, lastRow);
-    shell::ShowMouseHint(p);
-    const int choice = shell::MouseMenuPick(p, kEndChoice, menuKind);
+    const int choice = shell::PickMarkedEntry(p, menu);
     if (accepted(choice)) return choice;
     // No driver after all: the keyboard chooses.
   }
@@ -205,8 +184,7 @@ bool EnterElementSet(Program& p, SatelliteContext& ctx, bool fromOwnMenu) {
   if (fromOwnMenu) return enterOneSet(p, ctx, shell::UpperGerman(ctx.SatelliteName));
   for (;;) {
     drawEntryMenu(p);
-    const int choice =
-        ReadLetterChoice(p, 13, shell::kElementEntryMenu, kFirstMenuRow, kLastMenuRow);
+    const int choice = ReadLetterChoice(p, 13, shell::LayoutOf(shell::Menu::kElementEntry));
     if (choice == kEndChoice) return false;
     const BuiltInSatellite& satellite = kBuiltInSatellites[static_cast<std::size_t>(choice - 1)];
     ctx.SatelliteCode = satellite.code;

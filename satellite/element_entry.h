@@ -4,6 +4,7 @@
 #pragma once
 
 #include "satellite/satellite_context.h"
+#include "shell/menu_layout.h"
 #include "shell/program.h"
 
 namespace satellite {
@@ -17,10 +18,9 @@ namespace satellite {
 bool EnterElementSet(shell::Program& p, SatelliteContext& ctx, bool fromOwnMenu);
 
 // The choice of a menu whose items are letters: 1..lastLetterItem for the
-// letters from a, 24 for x; by mouse (menu kind, rows marked at column 64)
-// when the mouse is on, else by key.
-int ReadLetterChoice(shell::Program& p, int lastLetterItem, int menuKind, int firstRow,
-                     int lastRow);
+// letters from a, 24 for x; by mouse on the menu's layout when the mouse is
+// on, else by key.
+int ReadLetterChoice(shell::Program& p, int lastLetterItem, const shell::MenuLayout& menu);
 
 // Re-reads field 1-9 on the entry screen with the correction's rules.
 void CorrectElementField(shell::Program& p, SatelliteContext& ctx, int field);

@@ -9,6 +9,7 @@
 #include "satellite/element_files.h"
 #include "shell/file_error.h"
 #include "shell/input_fields.h"
+#include "shell/menu_layout.h"
 #include "shell/mouse.h"
 #include "shell/screen.h"
 
@@ -100,16 +101,10 @@ std::string ReadNameField(Program& p, int maxLength) {
 void OwnSatelliteMenu(Program& p, SatelliteContext& ctx) {
   for (;;) {
     ctx.OwnMenuAgain = 0;
-    shell::DrawMenuScreen(p, "* Selbst weitere Satelliten programmieren und berechnen *",
-                          {
-                              "Satelliten programmieren/Datfiles anlegen.....(1)",
-                              "Übersicht selbst programmierte Satelliten.....(2)"_cp,
-                              "Selbst programmierte Satelliten berechnen.....(3)",
-                              "Satelliten-Keplerdaten ändern.................(4)"_cp,
-                              "Zurück ins Satelliten-Hauptmenü...............(0)"_cp,
-                          },
-                          8, 2, "Bitte Ihre Wahl ?");
-    switch (shell::ReadMenuChoice(p, 4, shell::kOwnSatelliteMenu, 64, 8, 16)) {
+    const shell::MenuLayout& menu = shell::LayoutOf(shell::Menu::kOwnSatellite);
+    shell::DrawMenuScreen(p, "* Selbst weitere Satelliten programmieren und berechnen *", menu,
+                          "Bitte Ihre Wahl ?");
+    switch (shell::ReadMenuChoice(p, menu)) {
       case 1:
         CreateOwnSatellite(p, ctx);
         break;

@@ -9,6 +9,7 @@
 #include "satellite/sun_angle.h"
 #include "satellite/tracking_screen.h"
 #include "shell/input_fields.h"
+#include "shell/menu_layout.h"
 #include "shell/mouse.h"
 #include "shell/number_format.h"
 #include "shell/screen.h"
@@ -24,25 +25,7 @@ constexpr int kLeaveChoice = 24;  // 'X' - 64
 
 void drawMainMenu(Program& p) {
   shell::DrawMenuScreen(p, "* Wellwerk Satellitenberechnung *",
-                        {
-                            "Amsat Oscar 10.................................(a)",
-                            "Amsat Oscar 11.................................(b)",
-                            "Amsat Oscar 12 (J-Sat).........................(c)",
-                            "Amsat Oscar 13 ................................(d)",
-                            "Radio-Sputnik 10 (Rs10/11).....................(e)",
-                            "Radio-Sputnik 12 (RS12/13).....................(f)",
-                            "UOSAT 14.......................................(g)",
-                            "UOSAT 15.......................................(h)",
-                            "AMSAT OSCAR 16 (PACSAT)........................(i)",
-                            "DOVE OSCAR 17..................................(j)",
-                            "WEBER OSCAR 18.................................(k)",
-                            "LU OSCAR 19....................................(l)",
-                            "Fuji OSCAR 20..................................(m)",
-                            "Keplerelemente für diese SAT eingeben/ändern...(n)"_cp,
-                            "Satelliten selbst programmieren und berechnen..(o)",
-                            "Zurück ins Dienstmenü..........................(x)"_cp,
-                        },
-                        5, 1, "Bitte Ihre Wahl ?");
+                        shell::LayoutOf(shell::Menu::kSatellite), "Bitte Ihre Wahl ?");
 }
 
 // Program options 1-6 for the satellite now loaded.
@@ -84,7 +67,8 @@ void SatelliteMenuPass(Program& p, SatelliteContext& ctx) {
   ctx.BackToMainMenu = 0;
   ctx.RefreshCount = 0;
   drawMainMenu(p);
-  const int choice = ReadLetterChoice(p, kOwnSatellitesChoice, shell::kSatelliteMenu, 5, 20);
+  const int choice =
+      ReadLetterChoice(p, kOwnSatellitesChoice, shell::LayoutOf(shell::Menu::kSatellite));
   if (choice == kLeaveChoice) return;
   ctx.MenuChoice = static_cast<int16_t>(choice);
   if (choice == kElementEntryChoice) {
@@ -124,21 +108,10 @@ void SatelliteMenu(Program& p) {
 int16_t ProgramOptionsMenu(Program& p, SatelliteContext& ctx) {
   shell::OpenTitledScreen(
       p, "* " + ctx.SatelliteName + " Satellitenbahnberechnung Programmoptionen *", 2);
-  int row = 6;
-  for (const std::string& item : {
-           std::string("Zeitsynchron zur MSDOS Uhr berechnen...........(1)"),
-           "Für einen bestimmten Zeitpunkt berechnen.......(2)"_cp,
-           std::string("Sonnenwinkel zur Sat Z-Achse berechnen.........(3)"),
-           std::string("Keplersche Elemente anzeigen...................(4)"),
-           std::string("Satellitendaten als Liste ausdrucken...........(5)"),
-           "Satellitendaten als Tagesliste über Bildschirm.(6)"_cp,
-           "Zurück ins Satelliten Menü.....................(0)"_cp,
-       }) {
-    shell::WriteCentered(p, item, row);
-    row += 2;
-  }
+  const shell::MenuLayout& menu = shell::LayoutOf(shell::Menu::kProgramOptions);
+  shell::DrawMenuEntries(p, menu);
   if (!p.MouseEnabled) shell::WriteCentered(p, "Bitte Ihre Wahl ?", 22);
-  const int choice = shell::ReadMenuChoice(p, 6, shell::kProgramOptionsMenu, 64, 6, 18);
+  const int choice = shell::ReadMenuChoice(p, menu);
   shell::ClearScreen(p);
   ctx.ProgramOption = static_cast<int16_t>(choice >= 0 && choice <= 6 ? choice : 0);
   return ctx.ProgramOption;

@@ -11,8 +11,6 @@ namespace shell {
 namespace {
 
 using namespace platform::key;
-constexpr int kProgramEndItem = 40;
-constexpr int kSatelliteEndItem = 24;
 // The pointer: '?' in black on the inverted background.
 constexpr uint16_t kPointerScreenMask = 0xF000;
 constexpr uint16_t kPointerCursorMask = 0xF000;
@@ -20,32 +18,6 @@ constexpr uint8_t kPointerCharacter = '?';
 
 platform::MouseDriver& driver(Program& p) {
   return p.machine.Mouse();
-}
-
-struct Window {
-  int firstColumn, lastColumn, firstRow, lastRow;
-};
-
-Window windowFor(int kind) {
-  switch (kind) {
-    case kQthMenu:
-      return {10, 70, 7, 17};
-    case kElementEntryMenu:
-    case kSatelliteMenu:
-      return {15, 64, 5, 20};
-    case kMainMenu:
-      return {16, 64, 7, 19};
-    case kProgramOptionsMenu:
-      return {16, 64, 6, 18};
-    default:
-      return {16, 64, 7, 17};
-  }
-}
-
-// Items on every second row from firstRow, numbered from 1, up to lastRow.
-int everySecondRow(int row, int firstRow, int lastRow) {
-  if (row < firstRow || row > lastRow || (row - firstRow) % 2 != 0) return kNoItem;
-  return (row - firstRow) / 2 + 1;
 }
 
 // The tracking grid: five column bands on each of rows 17 to 21.
@@ -101,38 +73,8 @@ void ReadMouseCell(Program& p, int& column, int& row, int& buttons) {
 }
 
 int MenuItemAt(int kind, int column, int row) {
-  switch (kind) {
-    case kLogbookMenu:
-      if (row >= 8 && row <= 15) return row - 7;
-      return row == 16 ? 0 : kNoItem;
-    case kAntennaMenu:
-      if (row >= 8 && row <= 16) return row - 7;
-      return row == 17 ? 0 : kNoItem;
-    case kQthMenu:
-    case kEmeMenu:
-      if (row == 17) return 0;
-      return everySecondRow(row, 7, 15);
-    case kMainMenu:
-      if (row >= 7 && row <= 15) return row - 6;
-      if (row == 16) return 0;
-      if (row == 17) return kProgramEndItem;
-      if (row == 19 && column >= 35 && column <= 45) return kMouseOff;
-      return kNoItem;
-    case kElementEntryMenu:
-      if (row >= 6 && row <= 18) return row - 5;
-      return row == 19 ? kSatelliteEndItem : kNoItem;
-    case kSatelliteMenu:
-      if (row >= 5 && row <= 19) return row - 4;
-      return row == 20 ? kSatelliteEndItem : kNoItem;
-    case kOwnSatelliteMenu:
-      if (row == 16) return 0;
-      return everySecondRow(row, 8, 14);
-    case kProgramOptionsMenu:
-      if (row == 18) return 0;
-      return everySecondRow(row, 6, 16);
-    default:
-      return kNoItem;
-  }
+  const MenuLayout* layout = LayoutOfKind(kind);
+  return layout ? EntryValueAt(*layout, column, row) : kNoItem;
 }
 
 int MouseMenuPick(Program& p, int highest, int kind) {
@@ -140,7 +82,7 @@ int MouseMenuPick(Program& p, int highest, int kind) {
   // Without a driver there is nothing to wait for: back to the keyboard.
   if (!p.MouseEnabled) return kMouseOff;
   ShowMousePointer(p);
-  Window w = windowFor(kind);
+  const PointerWindow w = PointerWindowOf(kind);
   SetMouseWindow(p, w.firstColumn, w.lastColumn, w.firstRow, w.lastRow);
   int choice = kNoItem;
   for (;;) {
@@ -216,11 +158,29 @@ void PollMouseKey(Program& p, uint8_t& key) {
   }
 }
 
-int ReadMenuChoice(Program& p, int highest, int kind, int markColumn, int firstRow, int lastRow) {
-  if (!p.MouseEnabled) return ReadMenuDigit(p, highest);
+namespace {
+
+int pickMarked(Program& p, int highest, int kind, int markColumn, int firstRow, int lastRow) {
   MarkMenuRows(p, markColumn, firstRow, lastRow);
   ShowMouseHint(p);
-  int choice = MouseMenuPick(p, highest, kind);
+  return MouseMenuPick(p, highest, kind);
+}
+
+}  // namespace
+
+int PickMarkedEntry(Program& p, const MenuLayout& layout) {
+  return pickMarked(p, HighestValue(layout), layout.kind, layout.markColumn, FirstEntryRow(layout),
+                    LastEntryRow(layout));
+}
+
+int ReadMenuChoice(Program& p, const MenuLayout& layout) {
+  return ReadMenuChoice(p, HighestValue(layout), layout.kind, layout.markColumn,
+                        FirstEntryRow(layout), LastEntryRow(layout));
+}
+
+int ReadMenuChoice(Program& p, int highest, int kind, int markColumn, int firstRow, int lastRow) {
+  if (!p.MouseEnabled) return ReadMenuDigit(p, highest);
+  const int choice = pickMarked(p, highest, kind, markColumn, firstRow, lastRow);
   // No driver after all: this menu takes its key from the keyboard.
   if (choice == kMouseOff && kind != kMainMenu) return ReadMenuDigit(p, highest);
   return choice;

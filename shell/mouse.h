@@ -1,31 +1,14 @@
 // Menus operated with the mouse: item rows marked with a block, a left click
-// on a row picks the item; the layout of each menu is its menu kind.
+// on an entry picks it. Where the entries are is the menu's layout
+// (shell/menu_layout.h); this is the driver side: pointer, window, waiting.
 #pragma once
 
 #include <cstdint>
 
+#include "shell/menu_layout.h"
 #include "shell/program.h"
 
 namespace shell {
-
-// The layout numbers of the menus operated with the mouse.
-enum MenuKind : int {
-  kLogbookMenu = 1,
-  kAntennaMenu = 2,
-  kCardFileMenu = 2,  // laid out as the antenna menu
-  kQthMenu = 4,
-  kEmeMenu = 5,
-  kMainMenu = 6,
-  kElementEntryMenu = 7,
-  kSatelliteMenu = 8,
-  kOwnSatelliteMenu = 9,
-  kProgramOptionsMenu = 11,
-};
-
-// Value of the "Maus aus" click of the main menu.
-inline constexpr int kMouseOff = 100;
-// No item at a place of a menu.
-inline constexpr int kNoItem = 99;
 
 // Sets MouseEnabled from the driver; without one shows a message for 3 s.
 void DetectMouse(Program& p);
@@ -60,5 +43,11 @@ void PollMouseKey(Program& p, uint8_t& key);
 // The choice of a menu: by mouse (rows marked at markColumn) when the mouse
 // is on, else ReadMenuDigit(highest).
 int ReadMenuChoice(Program& p, int highest, int kind, int markColumn, int firstRow, int lastRow);
+// The same for a menu drawn from its layout: its highest value, its kind and
+// the key column of its entries.
+int ReadMenuChoice(Program& p, const MenuLayout& layout);
+// The mouse half of a letter menu: marks its entries, shows the hint and
+// waits for a click; kMouseOff when there is no driver after all.
+int PickMarkedEntry(Program& p, const MenuLayout& layout);
 
 }  // namespace shell

@@ -156,17 +156,6 @@ void OpenTitledScreen(Program& p, std::string_view title, int row) {
   NormalColors(p);
 }
 
-void DrawMenuScreen(Program& p, std::string_view title, std::initializer_list<std::string> items,
-                    int firstRow, int rowStep, std::string_view prompt) {
-  OpenTitledScreen(p, title, 2);
-  int row = firstRow;
-  for (const std::string& item : items) {
-    WriteCentered(p, item, row);
-    row += rowStep;
-  }
-  WriteCentered(p, prompt, 22);
-}
-
 void HideCursor(Program& p) {
   screen(p).SetCursor(platform::CursorShape::Hidden);
 }

@@ -4,7 +4,6 @@
 #pragma once
 
 #include <cstdint>
-#include <initializer_list>
 #include <string>
 #include <string_view>
 
@@ -34,10 +33,6 @@ void WriteCentered(Program& p, std::string_view text, int row);
 std::string FormatDotted(double a, double b, double c);
 void ShowDateTimeHeader(Program& p);
 void OpenTitledScreen(Program& p, std::string_view title, int row);
-// A menu screen: the title on row 2, the items centred from firstRow on,
-// one every rowStep rows, and the prompt centred on row 22.
-void DrawMenuScreen(Program& p, std::string_view title, std::initializer_list<std::string> items,
-                    int firstRow, int rowStep, std::string_view prompt);
 void HideCursor(Program& p);
 void RestoreCursor(Program& p);
 

@@ -11,6 +11,7 @@
 #include "platform/key_codes.h"
 #include "satellite/satellite_menu.h"
 #include "shell/input_fields.h"
+#include "shell/menu_layout.h"
 #include "shell/mouse.h"
 #include "shell/screen.h"
 #include "shell/signals.h"
@@ -22,7 +23,6 @@ namespace {
 using shell::Program;
 
 using namespace platform::key;
-constexpr int kProgramEndItem = 40;
 
 char firstLetter(const std::vector<std::string>& args, std::size_t index, char absent) {
   if (index >= args.size() || args[index].empty()) return absent;
@@ -31,22 +31,8 @@ char firstLetter(const std::vector<std::string>& args, std::size_t index, char a
 }
 
 void drawMainMenu(Program& p) {
-  shell::DrawMenuScreen(p, "* Wellwerk QQ0QQ *",
-                        {
-                            "Satelliten berechnen..........................(1)"_cp,
-                            "Logbuch führen................................(2)"_cp,
-                            "QTH-Kenner berechnen/damit rechnen............(3)"_cp,
-                            "Antennen berechnen............................(4)"_cp,
-                            "EME Mondberechnungen..........................(5)"_cp,
-                            "Dateiverwaltung aufrufen......................(6)"_cp,
-                            "MS DOS Systemuhrzeit in UTC stellen...........(7)"_cp,
-                            "QTH-Kenner eingeben und auf Disk speichern....(8)"_cp,
-                            "Digitaluhr Daueranzeige.......................(9)"_cp,
-                            "Aufrufen von DOS/COMMAND.COM..................(0)"_cp,
-                            "Programmende..................................(X)"_cp,
-                        },
-                        7, 1, "Bitte Ihre Wahl ?");
-  if (p.MouseEnabled) shell::WriteCentered(p, "Maus aus", 19);
+  shell::DrawMenuScreen(p, "* Wellwerk QQ0QQ *", shell::LayoutOf(shell::Menu::kMain),
+                        "Bitte Ihre Wahl ?");
 }
 
 // The key of the chosen item, by mouse or keyboard; 0 means "draw again".
@@ -54,9 +40,7 @@ uint8_t chooseItem(Program& p) {
   for (;;) {
     drawMainMenu(p);
     if (p.MouseEnabled) {
-      shell::MarkMenuRows(p, 64, 7, 17);
-      shell::ShowMouseHint(p);
-      int value = shell::MouseMenuPick(p, kProgramEndItem, shell::kMainMenu);
+      int value = shell::PickMarkedEntry(p, shell::LayoutOf(shell::Menu::kMain));
       if (value == shell::kMouseOff) continue;  // back in keyboard mode
       return static_cast<uint8_t>('0' + value);
     }
