@@ -9,6 +9,7 @@
 #include "platform/cp437.h"
 #include "platform/key_codes.h"
 #include "shell/input_fields.h"
+#include "shell/menu_layout.h"
 #include "shell/mouse.h"
 #include "shell/number_format.h"
 #include "shell/screen.h"
@@ -23,7 +24,6 @@ using platform::key::kEsc;
 using shell::Program;
 
 constexpr uint8_t kDoubleLine = 205;  // '═'
-constexpr uint8_t kMouseMark = 178;   // '▓'
 constexpr int kLabelColumn = 5;
 constexpr int kValueColumn = 69;
 constexpr int kFirstInfoRow = 17;
@@ -53,25 +53,9 @@ void clearInfoWindow(Program& p) {
   for (int row = kFirstInfoRow; row <= kLastInfoRow; ++row) shell::WriteAt(p, 2, row, blanks);
 }
 
-std::string withMark(std::string_view text) {
-  std::string out;
-  for (char c : text) {
-    if (c == '#') {
-      out.push_back(static_cast<char>(kMouseMark));
-    } else {
-      out.push_back(c);
-    }
-  }
-  return out;
-}
-
 // The buttons of the mouse on row 23 and the line under them.
 void drawMouseButtons(Program& p) {
-  shell::WriteAt(p, 3, 23, withMark(" SatInfo(#)"));
-  shell::WriteAt(p, 16, 23, withMark(" Info aus (#)"));
-  shell::WriteAt(p, 31, 23, withMark(" Eigenes QTH  (#)"));
-  shell::WriteAt(p, 50, 23, withMark(" Logbuch   (#)"));
-  shell::WriteAt(p, 66, 23, withMark(" Sat-Menü (#)"_cp));
+  shell::DrawMenuEntries(p, shell::LayoutOf(shell::Menu::kTrackingGrid));
   shell::WriteAt(p, 3, 24, std::string(58, static_cast<char>(kDoubleLine)));
 }
 
@@ -402,37 +386,14 @@ void RunTracking(Program& p, SatelliteContext& ctx) {
 
 namespace {
 
-// The choice of the bottom menu by mouse: 0-6, or kNoTrackingChoice.
-int16_t bottomMenuItemAt(int column, int row) {
-  const bool left = column >= 8 && column <= 34;
-  const bool right = column >= 49 && column <= 73;
-  if (row == 17) return left ? 1 : right ? 2 : kNoTrackingChoice;
-  if (row == 19)
-    return left ? 3 : right ? 4 : (column >= 35 && column <= 47) ? 0 : kNoTrackingChoice;
-  if (row == 21) return left ? 5 : right ? 6 : kNoTrackingChoice;
-  return kNoTrackingChoice;
-}
-
 int16_t pickBottomMenuItem(Program& p, SatelliteContext& ctx) {
   ctx.TrackingMode = kNoTrackingChoice;
   shell::WriteCentered(p, "Wahl mit linker Maustaste", 24);
   shell::DetectMouse(p);
   // The driver went away: the keyboard answers instead.
   if (!p.MouseEnabled) return static_cast<int16_t>(shell::ReadMenuDigit(p, 6));
-  shell::SetMouseWindow(p, 8, 73, 17, 21);
-  shell::ShowMousePointer(p);
-  int16_t choice = kNoTrackingChoice;
-  for (;;) {
-    int column = 0;
-    int row = 0;
-    int buttons = 0;
-    shell::ReadMouseCell(p, column, row, buttons);
-    choice = bottomMenuItemAt(column, row);
-    if (buttons == platform::kLeftButton && choice != kNoTrackingChoice) break;
-    p.machine.WaitForMouse();
-  }
-  shell::HideMousePointer(p);
-  return choice;
+  return static_cast<int16_t>(
+      shell::WaitForEntryClick(p, shell::LayoutOf(shell::Menu::kTrackingBottom)));
 }
 
 }  // namespace
@@ -440,13 +401,7 @@ int16_t pickBottomMenuItem(Program& p, SatelliteContext& ctx) {
 int16_t BottomMenu(Program& p, SatelliteContext& ctx) {
   for (;;) {
     DrawTrackingDividers(p);
-    shell::WriteAt(p, 8, 17, "15 min weiter.........(1)");
-    shell::WriteAt(p, 8, 19, "Neue Uhrzeit..........(3)");
-    shell::WriteAt(p, 8, 21, "Sat Daten ausdrucken..(5)");
-    shell::WriteAt(p, 49, 17, "Neues Datum...........(2)");
-    shell::WriteAt(p, 49, 19, "Zeitsynchron..........(4)");
-    shell::WriteAt(p, 49, 21, "Sat-Parameter.........(6)");
-    shell::WriteAt(p, 35, 19, "Sat-Menü.(0)"_cp);
+    shell::DrawMenuEntries(p, shell::LayoutOf(shell::Menu::kTrackingBottom));
     shell::WriteCentered(p, " Bitte   Ihre    Wahl  ? ", 24);
     const int16_t choice = p.MouseEnabled ? pickBottomMenuItem(p, ctx)
                                           : static_cast<int16_t>(shell::ReadMenuDigit(p, 6));

@@ -6,6 +6,7 @@
 #include <initializer_list>
 
 #include "platform/cp437.h"
+#include "platform/key_codes.h"
 #include "shell/screen.h"
 
 namespace shell {
@@ -40,7 +41,7 @@ MenuLayout centredMenu(int kind, PointerWindow window, int firstRow, int rowStep
     const std::size_t keyIndex = text.size() - 2;
     if (layout.entries.empty()) layout.markColumn = centredColumn(text.size(), keyIndex);
     const int value = keyValue(text[keyIndex], keys);
-    layout.entries.push_back({std::move(text), row, value});
+    layout.entries.push_back({.text = std::move(text), .row = row, .value = value});
     row += rowStep;
   }
   return layout;
@@ -62,7 +63,12 @@ MenuLayout mainMenu() {
                                       "Programmende..................................(X)",
                                   });
   // The click zone reaches one column left of the centred text's blank.
-  layout.entries.push_back({"Maus aus", 19, kMouseOff, 35, 45, true});
+  layout.entries.push_back({.text = "Maus aus",
+                            .row = 19,
+                            .value = kMouseOff,
+                            .firstHotColumn = 35,
+                            .lastHotColumn = 45,
+                            .mouseOnly = true});
   return layout;
 }
 
@@ -203,18 +209,96 @@ MenuLayout programOptionsMenu() {
                      });
 }
 
+// The bottom menu of single moments: two columns of entries and "Sat-Menü"
+// between them; a click counts a little beyond the texts.
+MenuLayout trackingBottomMenu() {
+  auto at = [](std::string_view utf8, int column, int row, int value, int lastHot) {
+    return MenuEntry{.text = platform::Cp(utf8),
+                     .column = column,
+                     .row = row,
+                     .value = value,
+                     .firstHotColumn = column,
+                     .lastHotColumn = lastHot};
+  };
+  return {0,
+          {8, 73, 17, 21},
+          0,
+          {
+              at("15 min weiter.........(1)", 8, 17, 1, 34),
+              at("Neue Uhrzeit..........(3)", 8, 19, 3, 34),
+              at("Sat Daten ausdrucken..(5)", 8, 21, 5, 34),
+              at("Neues Datum...........(2)", 49, 17, 2, 73),
+              at("Zeitsynchron..........(4)", 49, 19, 4, 73),
+              at("Sat-Parameter.........(6)", 49, 21, 6, 73),
+              at("Sat-Menü.(0)", 35, 19, 0, 47),
+          }};
+}
+
+// The tracking screen's clicks give keys: the letters of the DX places on
+// rows 17-21 in five column bands, the buttons of row 23 and, on row 24
+// under "Eigenes QTH", Ctrl-X.
+MenuLayout trackingGrid() {
+  using namespace platform::key;
+  struct Band {
+    int first, last;
+  };
+  constexpr Band kPlaceBands[] = {{3, 12}, {16, 29}, {31, 48}, {50, 64}, {66, 78}};
+  constexpr std::string_view kPlaceKeys[] = {"abcde", "fghij", "klmno", "pqrst", "uvwyz"};
+  MenuLayout layout{0, {3, 78, 17, 23}, 0, {}};
+  for (std::size_t r = 0; r < std::size(kPlaceKeys); ++r)
+    for (std::size_t b = 0; b < std::size(kPlaceBands); ++b)
+      layout.entries.push_back({.row = 17 + static_cast<int>(r),
+                                .value = static_cast<unsigned char>(kPlaceKeys[r][b]),
+                                .firstHotColumn = kPlaceBands[b].first,
+                                .lastHotColumn = kPlaceBands[b].last});
+  const struct {
+    std::string_view utf8;
+    int column, lastHot;
+    uint8_t key;
+  } buttons[] = {
+      {" SatInfo(▓)", 3, 13, kCtrlA},     {" Info aus (▓)", 16, 28, kCtrlX},
+      {" Eigenes QTH  (▓)", 31, 48, 'x'}, {" Logbuch   (▓)", 50, 63, '1'},
+      {" Sat-Menü (▓)", 66, 78, kEsc},
+  };
+  for (const auto& b : buttons)
+    layout.entries.push_back({.text = platform::Cp(b.utf8),
+                              .column = b.column,
+                              .row = 23,
+                              .value = b.key,
+                              .firstHotColumn = b.column,
+                              .lastHotColumn = b.lastHot});
+  layout.entries.push_back({.row = 24, .value = kCtrlX, .firstHotColumn = 31, .lastHotColumn = 48});
+  return layout;
+}
+
 // In the order of Menu.
 const std::array<MenuLayout, std::size(kAllMenus)>& layouts() {
   static const std::array<MenuLayout, std::size(kAllMenus)> all = {
-      mainMenu(), logbookMenu(),   antennaMenu(),      cardFileMenu(),     qthMenu(),
-      emeMenu(),  satelliteMenu(), elementEntryMenu(), ownSatelliteMenu(), programOptionsMenu(),
+      mainMenu(),
+      logbookMenu(),
+      antennaMenu(),
+      cardFileMenu(),
+      qthMenu(),
+      emeMenu(),
+      satelliteMenu(),
+      elementEntryMenu(),
+      ownSatelliteMenu(),
+      programOptionsMenu(),
+      trackingBottomMenu(),
+      trackingGrid(),
   };
   return all;
 }
 
 void drawEntries(Program& p, const MenuLayout& layout, bool mouseOnly) {
-  for (const MenuEntry& entry : layout.entries)
-    if (entry.mouseOnly == mouseOnly) WriteCentered(p, entry.text, entry.row);
+  for (const MenuEntry& entry : layout.entries) {
+    if (entry.mouseOnly != mouseOnly || entry.text.empty()) continue;
+    if (entry.column == 0) {
+      WriteCentered(p, entry.text, entry.row);
+    } else {
+      WriteAt(p, entry.column, entry.row, entry.text);
+    }
+  }
 }
 
 }  // namespace
@@ -224,6 +308,7 @@ const MenuLayout& LayoutOf(Menu menu) {
 }
 
 const MenuLayout* LayoutOfKind(int kind) {
+  if (kind <= 0) return nullptr;
   for (const MenuLayout& layout : layouts())
     if (layout.kind == kind) return &layout;
   return nullptr;
@@ -234,11 +319,22 @@ PointerWindow PointerWindowOf(int kind) {
   return layout ? layout->window : kUsualWindow;
 }
 
-int EntryValueAt(const MenuLayout& layout, int column, int row) {
+const MenuEntry* EntryAt(const MenuLayout& layout, int column, int row) {
   for (const MenuEntry& entry : layout.entries)
     if (entry.row == row && column >= entry.firstHotColumn && column <= entry.lastHotColumn)
-      return entry.value;
-  return kNoItem;
+      return &entry;
+  return nullptr;
+}
+
+int EntryValueAt(const MenuLayout& layout, int column, int row) {
+  const MenuEntry* entry = EntryAt(layout, column, row);
+  return entry ? entry->value : kNoItem;
+}
+
+bool HasEntryOnRow(const MenuLayout& layout, int row) {
+  for (const MenuEntry& entry : layout.entries)
+    if (entry.row == row) return true;
+  return false;
 }
 
 int HighestValue(const MenuLayout& layout) {

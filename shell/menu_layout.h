@@ -37,9 +37,10 @@ struct PointerWindow {
 };
 
 struct MenuEntry {
-  std::string text;  // CP437, drawn centred on its row
-  int row;
-  int value;  // what picking the entry gives
+  std::string text = {};  // CP437; empty: the screen draws what stands there
+  int column = 0;         // of the text; 0: centred on the row
+  int row = 0;
+  int value = kNoItem;  // what picking the entry gives (a key on the tracking screen)
   // The columns of the row a click counts in.
   int firstHotColumn = 1;
   int lastHotColumn = 80;
@@ -47,13 +48,15 @@ struct MenuEntry {
 };
 
 struct MenuLayout {
-  int kind;  // a MenuKind
+  int kind;  // a MenuKind; 0 for the tracking screen's own layouts
   PointerWindow window;
-  int markColumn;  // the column of the key in the entries' "(k)"
+  int markColumn;  // the column of the key in the entries' "(k)"; 0: no marks
   std::vector<MenuEntry> entries;
 };
 
 // The menus with a layout; the card file shares the antenna menu's kind.
+// The tracking screen has two: its bottom menu and its click grid (the DX
+// places, drawn from the satellite's table, and the buttons of row 23).
 enum class Menu {
   kMain,
   kLogbook,
@@ -65,10 +68,22 @@ enum class Menu {
   kElementEntry,
   kOwnSatellite,
   kProgramOptions,
+  kTrackingBottom,
+  kTrackingGrid,
 };
 inline constexpr Menu kAllMenus[] = {
-    Menu::kMain, Menu::kLogbook,   Menu::kAntenna,      Menu::kCardFile,     Menu::kQth,
-    Menu::kEme,  Menu::kSatellite, Menu::kElementEntry, Menu::kOwnSatellite, Menu::kProgramOptions,
+    Menu::kMain,
+    Menu::kLogbook,
+    Menu::kAntenna,
+    Menu::kCardFile,
+    Menu::kQth,
+    Menu::kEme,
+    Menu::kSatellite,
+    Menu::kElementEntry,
+    Menu::kOwnSatellite,
+    Menu::kProgramOptions,
+    Menu::kTrackingBottom,
+    Menu::kTrackingGrid,
 };
 
 const MenuLayout& LayoutOf(Menu menu);
@@ -77,8 +92,12 @@ const MenuLayout* LayoutOfKind(int kind);
 // The pointer window of a kind; kinds without a layout get the usual one.
 PointerWindow PointerWindowOf(int kind);
 
-// The value of the entry whose hot cells hold (column, row), or kNoItem.
+// The entry whose hot cells hold (column, row), or nullptr.
+const MenuEntry* EntryAt(const MenuLayout& layout, int column, int row);
+// Its value, or kNoItem (for the menus, whose values stay below kNoItem).
 int EntryValueAt(const MenuLayout& layout, int column, int row);
+// Whether any entry has hot cells on the row.
+bool HasEntryOnRow(const MenuLayout& layout, int row);
 // The highest value a pick of the menu accepts ("Maus aus" aside).
 int HighestValue(const MenuLayout& layout);
 // The rows from the first to the last entry drawn in either mode, which the
@@ -86,7 +105,7 @@ int HighestValue(const MenuLayout& layout);
 int FirstEntryRow(const MenuLayout& layout);
 int LastEntryRow(const MenuLayout& layout);
 
-// The entries, centred on their rows; the mouse-only ones when the mouse is on.
+// The entries at their places; the mouse-only ones when the mouse is on.
 void DrawMenuEntries(Program& p, const MenuLayout& layout);
 // A menu screen: the title on row 2, the entries, the prompt centred on row
 // 22 and, in mouse mode, the mouse-only entries.

@@ -1,7 +1,5 @@
 #include "shell/mouse.h"
 
-#include <iterator>
-
 #include "platform/key_codes.h"
 #include "platform/mouse_driver.h"
 #include "shell/input_fields.h"
@@ -19,16 +17,6 @@ constexpr uint8_t kPointerCharacter = '?';
 platform::MouseDriver& driver(Program& p) {
   return p.machine.Mouse();
 }
-
-// The tracking grid: five column bands on each of rows 17 to 21.
-struct Band {
-  int first, last;
-};
-constexpr Band kGridBands[] = {{3, 12}, {16, 29}, {31, 48}, {50, 64}, {66, 78}};
-constexpr char kGridKeys[5][6] = {"abcde", "fghij", "klmno", "pqrst", "uvwyz"};
-// Row 23, the command line of the tracking screen.
-constexpr Band kCommandBands[] = {{3, 13}, {16, 28}, {31, 48}, {50, 63}, {66, 78}};
-constexpr uint8_t kCommandKeys[] = {kCtrlA, kCtrlX, 'x', '1', kEsc};
 
 }  // namespace
 
@@ -104,6 +92,24 @@ int MouseMenuPick(Program& p, int highest, int kind) {
   return choice;
 }
 
+int WaitForEntryClick(Program& p, const MenuLayout& layout) {
+  const PointerWindow& w = layout.window;
+  SetMouseWindow(p, w.firstColumn, w.lastColumn, w.firstRow, w.lastRow);
+  ShowMousePointer(p);
+  const MenuEntry* chosen = nullptr;
+  for (;;) {
+    int column = 0;
+    int row = 0;
+    int buttons = 0;
+    ReadMouseCell(p, column, row, buttons);
+    chosen = EntryAt(layout, column, row);
+    if (buttons == platform::kLeftButton && chosen) break;
+    p.machine.WaitForMouse();
+  }
+  HideMousePointer(p);
+  return chosen->value;
+}
+
 void MarkMenuRows(Program& p, int column, int firstRow, int lastRow) {
   for (int row = firstRow; row <= lastRow; ++row) {
     GotoXY(p, column, row);
@@ -120,17 +126,10 @@ void ShowMouseHint(Program& p) {
 }
 
 uint8_t TrackingGridKey(int column, int row, uint8_t key) {
-  auto keyIn = [column](const auto& bands, auto keyOf) -> uint8_t {
-    for (std::size_t i = 0; i < std::size(bands); ++i)
-      if (column >= bands[i].first && column <= bands[i].last) return keyOf(i);
-    return 0;
-  };
-  if (row >= 17 && row <= 21)
-    return keyIn(kGridBands,
-                 [row](std::size_t i) { return static_cast<uint8_t>(kGridKeys[row - 17][i]); });
-  if (row == 23) return keyIn(kCommandBands, [](std::size_t i) { return kCommandKeys[i]; });
-  if (row == 24) return column >= 31 && column <= 48 ? kCtrlX : 0;
-  return key;
+  const MenuLayout& grid = LayoutOf(Menu::kTrackingGrid);
+  if (!HasEntryOnRow(grid, row)) return key;
+  const MenuEntry* entry = EntryAt(grid, column, row);
+  return entry ? static_cast<uint8_t>(entry->value) : 0;
 }
 
 void PollMouseKey(Program& p, uint8_t& key) {
@@ -140,7 +139,8 @@ void PollMouseKey(Program& p, uint8_t& key) {
   // The first poll after a reset of the counter sets the driver up again.
   if (p.MousePollCounter < 2) {
     DetectMouse(p);
-    SetMouseWindow(p, 3, 78, 17, 23);
+    const PointerWindow& w = LayoutOf(Menu::kTrackingGrid).window;
+    SetMouseWindow(p, w.firstColumn, w.lastColumn, w.firstRow, w.lastRow);
     ShowMousePointer(p);
   }
   int column = 0;

@@ -30,6 +30,11 @@ int MenuItemAt(int kind, int column, int row);  // kind: a MenuKind
 // kMouseOff at once, after DetectMouse's message, with MouseEnabled false.
 int MouseMenuPick(Program& p, int highest, int kind);
 
+// Keeps the pointer in the layout's window and waits for a left click on
+// one of its entries; returns the entry's value. The caller has found the
+// driver.
+int WaitForEntryClick(Program& p, const MenuLayout& layout);
+
 void MarkMenuRows(Program& p, int column, int firstRow, int lastRow);
 void ShowMouseHint(Program& p);
 

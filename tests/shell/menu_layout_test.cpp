@@ -16,6 +16,7 @@
 #include "satellite/element_entry.h"
 #include "satellite/own_satellites.h"
 #include "satellite/satellite_menu.h"
+#include "satellite/tracking_screen.h"
 #include "shell/mouse.h"
 #include "tests/support/fake_machine.h"
 
@@ -56,14 +57,24 @@ const MenuRun kRuns[] = {
        ctx.SatelliteName = "OSCAR 10";
        satellite::ProgramOptionsMenu(p, ctx);
      }},
+    {Menu::kTrackingBottom, "tracking bottom menu",
+     [](Program& p) {
+       satellite::SatelliteContext ctx;
+       satellite::BottomMenu(p, ctx);
+     }},
 };
 
-// The cells WriteCentered covers for an entry: its text and a blank each side.
+// The cells an entry covers: its text where it is placed, or centred with
+// the blank WriteCentered puts each side.
 int firstDrawnColumn(const MenuEntry& e) {
-  return 40 - static_cast<int>(e.text.size() / 2);
+  return e.column ? e.column : 40 - static_cast<int>(e.text.size() / 2);
+}
+int firstTextColumn(const MenuEntry& e) {
+  return e.column ? e.column : firstDrawnColumn(e) + 1;
 }
 int lastDrawnColumn(const MenuEntry& e) {
-  return firstDrawnColumn(e) + static_cast<int>(e.text.size()) + 1;
+  const int last = firstTextColumn(e) + static_cast<int>(e.text.size()) - 1;
+  return e.column ? last : last + 1;
 }
 
 // The entry drawn over a cell, if any.
@@ -105,14 +116,15 @@ TEST(MenuLayout, EveryMenuDrawsItsTableAndMarksTheKeys) {
     ASSERT_TRUE(shot.has_value()) << "no pick waited";
     for (const MenuEntry& e : layout.entries) {
       SCOPED_TRACE(platform::CpToUtf8(e.text));
-      const int first = firstDrawnColumn(e);
-      EXPECT_EQ(shot->GetCell(first, e.row).ch, ' ');
-      EXPECT_EQ(shot->GetCell(lastDrawnColumn(e), e.row).ch, ' ');
+      if (e.column == 0) {
+        EXPECT_EQ(shot->GetCell(firstDrawnColumn(e), e.row).ch, ' ');
+        EXPECT_EQ(shot->GetCell(lastDrawnColumn(e), e.row).ch, ' ');
+      }
       for (std::size_t i = 0; i < e.text.size(); ++i) {
-        const int column = first + 1 + static_cast<int>(i);
+        const int column = firstTextColumn(e) + static_cast<int>(i);
         const uint8_t want = static_cast<uint8_t>(e.text[i]);
         const uint8_t got = shot->GetCell(column, e.row).ch;
-        if (column == layout.markColumn && !e.mouseOnly) {
+        if (layout.markColumn != 0 && column == layout.markColumn && !e.mouseOnly) {
           // The block covers the key of "(k)".
           EXPECT_EQ(got, kMark) << "column " << column;
           ASSERT_GE(i, 1u);
@@ -123,14 +135,18 @@ TEST(MenuLayout, EveryMenuDrawsItsTableAndMarksTheKeys) {
         }
       }
     }
+    if (layout.markColumn == 0) continue;
     for (int row = FirstEntryRow(layout); row <= LastEntryRow(layout); ++row)
       EXPECT_EQ(shot->GetCell(layout.markColumn, row).ch, kMark) << "row " << row;
   }
 }
 
-// A pick of the menu, as the menus make it, after the scripted clicks.
+// A pick of the menu, as the menus make it, after the scripted clicks; the
+// tracking screen's bottom menu finds the driver and waits for a click.
 int pick(fake::FakeMachine& m, const MenuLayout& layout) {
-  return PickMarkedEntry(m.program, layout);
+  if (layout.kind != 0) return PickMarkedEntry(m.program, layout);
+  DetectMouse(m.program);
+  return WaitForEntryClick(m.program, layout);
 }
 
 TEST(MenuLayout, EveryDrawnCellOfAnEntryPicksIt) {
@@ -150,12 +166,16 @@ TEST(MenuLayout, EveryDrawnCellOfAnEntryPicksIt) {
 }
 
 TEST(MenuLayout, AClickBesideTheEntriesPicksNothing) {
-  // The one hot cell left of what is drawn: "Maus aus" takes the column
-  // before its leading blank.
+  // Hot cells beside what is drawn: "Maus aus" takes the column before its
+  // leading blank; the bottom menu's entries reach a little to the right.
   const struct {
     Menu menu;
-    int column, row, value;
-  } hotButBlank[] = {{Menu::kMain, 35, 19, kMouseOff}};
+    int row, firstColumn, lastColumn, value;
+  } hotButBlank[] = {
+      {Menu::kMain, 19, 35, 35, kMouseOff},   {Menu::kTrackingBottom, 17, 33, 34, 1},
+      {Menu::kTrackingBottom, 19, 33, 34, 3}, {Menu::kTrackingBottom, 21, 33, 34, 5},
+      {Menu::kTrackingBottom, 19, 47, 47, 0},
+  };
   int beside = 0;  // the satellite menus fill their windows' rows
   for (const MenuRun& run : kRuns) {
     SCOPED_TRACE(run.name);
@@ -169,7 +189,9 @@ TEST(MenuLayout, AClickBesideTheEntriesPicksNothing) {
         if (drawnAt(layout, column, row)) continue;
         int want = kNoItem;
         for (const auto& h : hotButBlank)
-          if (h.menu == run.menu && h.column == column && h.row == row) want = h.value;
+          if (h.menu == run.menu && h.row == row && column >= h.firstColumn &&
+              column <= h.lastColumn)
+            want = h.value;
         m.console.MouseAt(column, row, kLeft);
         if (want != kNoItem) {
           EXPECT_EQ(pick(m, layout), want) << "column " << column << " row " << row;
@@ -186,12 +208,41 @@ TEST(MenuLayout, AClickBesideTheEntriesPicksNothing) {
   EXPECT_GT(beside, 500);
 }
 
+TEST(MenuLayout, TheTrackingScreensButtonsAndPlacesGiveTheirKeys) {
+  fake::FakeMachine m;
+  m.program.MouseEnabled = true;
+  satellite::DrawDxTable(m.program);
+  const MenuLayout& grid = LayoutOf(Menu::kTrackingGrid);
+  int buttons = 0;
+  for (const MenuEntry& e : grid.entries) {
+    if (e.text.empty()) continue;
+    ++buttons;
+    for (std::size_t i = 0; i < e.text.size(); ++i) {
+      const int column = e.column + static_cast<int>(i);
+      EXPECT_EQ(m.Screen().GetCell(column, e.row).ch, static_cast<uint8_t>(e.text[i]))
+          << column << "," << e.row;
+      EXPECT_EQ(TrackingGridKey(column, e.row, 'q'), e.value) << column << "," << e.row;
+    }
+  }
+  EXPECT_EQ(buttons, 5);
+  // The places come from the satellite's table; in mouse mode a block
+  // covers the key of each "(k)", and a click on that block gives the key.
+  for (const satellite::DxPlace& place : satellite::kDxPlaces) {
+    const std::string text = place.text;
+    const std::size_t at = text.find(std::string("(") + place.key + ")");
+    ASSERT_NE(at, std::string::npos) << text;
+    const int column = place.column + static_cast<int>(at) + 1;
+    EXPECT_EQ(m.Screen().GetCell(column, place.row).ch, kMark) << text;
+    EXPECT_EQ(TrackingGridKey(column, place.row, 'q'), place.key) << text;
+  }
+}
+
 TEST(MenuLayout, KindsSharedByTwoMenusHaveTheSameHotCells) {
   for (Menu a : kAllMenus) {
     for (Menu b : kAllMenus) {
       const MenuLayout& la = LayoutOf(a);
       const MenuLayout& lb = LayoutOf(b);
-      if (a == b || la.kind != lb.kind) continue;
+      if (a == b || la.kind != lb.kind || la.kind == 0) continue;
       EXPECT_EQ(la.markColumn, lb.markColumn);
       for (int row = 1; row <= 25; ++row)
         for (int column = 1; column <= 80; ++column)
