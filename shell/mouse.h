@@ -51,8 +51,9 @@ int ReadMenuChoice(Program& p, int highest, int kind, int markColumn, int firstR
 // The same for a menu drawn from its layout: its highest value, its kind and
 // the key column of its entries.
 int ReadMenuChoice(Program& p, const MenuLayout& layout);
-// The mouse half of a letter menu: marks its entries, shows the hint and
-// waits for a click; kMouseOff when there is no driver after all.
+// The mouse half of a menu drawn from its layout: marks the key column of
+// its entry rows, shows the hint and waits for a click; kMouseOff when there
+// is no driver after all.
 int PickMarkedEntry(Program& p, const MenuLayout& layout);
 
 }  // namespace shell
