@@ -7,26 +7,28 @@
 
 #include <cstdint>
 
+#include "platform/key_codes.h"
 #include "shell/program.h"
 
 namespace shell {
 
-// The edit keys, after MapEditKey.
+// The edit keys, after MapEditKey; those the keyboard names already keep
+// its code.
 namespace edit {
-inline constexpr uint8_t kHome = 1;       // Ctrl-A, Home
-inline constexpr uint8_t kRight = 4;      // Ctrl-D, cursor right
-inline constexpr uint8_t kUp = 5;         // Ctrl-E, cursor up, PgUp
-inline constexpr uint8_t kRightF = 6;     // Ctrl-F
-inline constexpr uint8_t kDelete = 7;     // Ctrl-G, Del
-inline constexpr uint8_t kBackspace = 8;  // Ctrl-H
-inline constexpr uint8_t kEnter = 13;
-inline constexpr uint8_t kEnd = 17;     // Ctrl-Q, End, F1
-inline constexpr uint8_t kLeft = 19;    // Ctrl-S, cursor left
-inline constexpr uint8_t kClearT = 20;  // Ctrl-T
-inline constexpr uint8_t kInsert = 22;  // Ctrl-V, Ins
-inline constexpr uint8_t kDown = 24;    // Ctrl-X, cursor down, PgDn
-inline constexpr uint8_t kClearY = 25;  // Ctrl-Y
-inline constexpr uint8_t kEsc = 27;
+inline constexpr uint8_t kHome = platform::key::kCtrlA;           // Ctrl-A, Home
+inline constexpr uint8_t kRight = 4;                              // Ctrl-D, cursor right
+inline constexpr uint8_t kUp = 5;                                 // Ctrl-E, cursor up, PgUp
+inline constexpr uint8_t kRightF = 6;                             // Ctrl-F
+inline constexpr uint8_t kDelete = 7;                             // Ctrl-G, Del
+inline constexpr uint8_t kBackspace = platform::key::kBackspace;  // Ctrl-H
+inline constexpr uint8_t kEnter = platform::key::kEnter;
+inline constexpr uint8_t kEnd = 17;                      // Ctrl-Q, End, F1
+inline constexpr uint8_t kLeft = 19;                     // Ctrl-S, cursor left
+inline constexpr uint8_t kClearT = 20;                   // Ctrl-T
+inline constexpr uint8_t kInsert = 22;                   // Ctrl-V, Ins
+inline constexpr uint8_t kDown = platform::key::kCtrlX;  // Ctrl-X, cursor down, PgDn
+inline constexpr uint8_t kClearY = 25;                   // Ctrl-Y
+inline constexpr uint8_t kEsc = platform::key::kEsc;
 }  // namespace edit
 
 // Key 0: reads the second code and replaces the key by its edit key; a
