@@ -7,6 +7,7 @@
 #include "shell/field_editor.h"
 #include "shell/file_error.h"
 #include "shell/input_fields.h"
+#include "shell/line_editor.h"
 #include "shell/screen.h"
 
 namespace cardfile {
@@ -14,18 +15,11 @@ namespace {
 
 using shell::Program;
 
-// Key codes after MapEditKey.
-constexpr uint8_t kHome = 1;
-constexpr uint8_t kUpKey = 5;
-constexpr uint8_t kDelete = 7;
-constexpr uint8_t kBackspace = 8;
-constexpr uint8_t kEnter = 13;
-constexpr uint8_t kEndKey = 17;  // End, F1, Ctrl-Q
-constexpr uint8_t kLeft = 19;
-constexpr uint8_t kCtrlT = 20;
-constexpr uint8_t kDownKey = 24;
-constexpr uint8_t kCtrlY = 25;
-constexpr uint8_t kEsc = 27;
+using shell::edit::kDown;
+using shell::edit::kEnd;
+using shell::edit::kEnter;
+using shell::edit::kEsc;
+using shell::edit::kUp;
 
 // Labels stand at column 1, field values at column 28, field k on row k + 3.
 constexpr int kValueColumn = 28;
@@ -45,14 +39,17 @@ const std::string kEntryDots = std::string(49, '.') + "!";
 
 const char kEditHelp[] = " Editieren mit der CTRL-Taste wie WORDSTAR. Ende mit END / F1 ";
 
-bool isPrintable(uint8_t key) {
-  return (key >= 32 && key <= 126) || (key >= 128 && key <= 254);
+bool endsCardLine(uint8_t key) {
+  return key == kEnter || key == kEnd || key == kEsc;
 }
+constexpr shell::LineKeys kCardLineKeys{shell::IsPrintableKey, endsCardLine};
 
-uint8_t readMappedKey(Program& p) {
-  uint8_t key = p.machine.ReadKey();
-  shell::MapEditKey(p, key);
-  return key;
+bool endsCardField(uint8_t key) {
+  return key == kUp || key == kEnter || key == kEnd || key == kDown;
+}
+// The mask editor also ends a field on codes 30 and 31.
+bool endsMaskField(uint8_t key) {
+  return endsCardField(key) || key == 30 || key == 31;
 }
 
 void writeLabels(Program& p, const CardMask& mask) {
@@ -72,33 +69,31 @@ CardLine ReadCardLine(Program& p) {
   const int start = screen.WhereX();
   CardLine line;
   int count = 0;
-  do {
-    line.key = readMappedKey(p);
-    const uint8_t key = line.key;
-    if (isPrintable(key)) {
-      if (count < kEntryLength) {
-        ++count;
-        line.text.push_back(static_cast<char>(key));
-        screen.WriteChar(key);
-      }
-    } else if (key == kDelete || key == kBackspace || key == kLeft) {
-      if (!line.text.empty()) line.text.pop_back();
-      const int x = screen.WhereX();
-      const int y = screen.WhereY();
-      if (x > start) {
-        shell::WriteAt(p, x - 1, y, " ");
-        shell::GotoXY(p, x - 1, y);
-        --count;
-      } else {
-        drawEmptyEntry(p, start, y);
-        count = 0;
-      }
-    } else if (key == kHome || key == kCtrlT || key == kCtrlY) {
-      drawEmptyEntry(p, start, screen.WhereY());
-      line.text.clear();
+  auto type = [&](uint8_t key) {
+    if (count >= kEntryLength) return;
+    ++count;
+    line.text.push_back(static_cast<char>(key));
+    screen.WriteChar(key);
+  };
+  auto deleteLeft = [&] {
+    if (!line.text.empty()) line.text.pop_back();
+    const int x = screen.WhereX();
+    const int y = screen.WhereY();
+    if (x > start) {
+      shell::WriteAt(p, x - 1, y, " ");
+      shell::GotoXY(p, x - 1, y);
+      --count;
+    } else {
+      drawEmptyEntry(p, start, y);
       count = 0;
     }
-  } while (line.key != kEnter && line.key != kEndKey && line.key != kEsc);
+  };
+  auto clear = [&] {
+    drawEmptyEntry(p, start, screen.WhereY());
+    line.text.clear();
+    count = 0;
+  };
+  line.key = shell::EnterLine(p, kCardLineKeys, type, deleteLeft, clear);
   return line;
 }
 
@@ -138,7 +133,7 @@ void EnterCards(Program& p, CardFile& c) {
       shell::WriteAt(p, kValueColumn, rowOf(k), " ");
       const CardLine line = ReadCardLine(p);
       c.current.Field(k) = shell::UpperGerman(line.text);
-      if (line.key == kEndKey) break;
+      if (line.key == kEnd) break;
     }
     c.currentKey = CardKeyOf(c.current);
     const int number = c.CardCount + 1;
@@ -147,8 +142,8 @@ void EnterCards(Program& p, CardFile& c) {
     shell::WriteCentered(p, "Weiter eingeben 0 / Editieren mit 1 / Speichern mit END", 24);
     uint8_t key = 0;
     do {
-      key = readMappedKey(p);
-    } while (key != '0' && key != '1' && key != kEndKey);
+      key = shell::ReadEditKey(p);
+    } while (key != '0' && key != '1' && key != kEnd);
     shell::ClearScreen(p);
 
     if (key == '1') {
@@ -160,10 +155,10 @@ void EnterCards(Program& p, CardFile& c) {
       const Stored stored = StoreCard(p, c, number, c.current, c.currentKey);
       if (stored != Stored::Nothing && number > c.CardCount) c.CardCount = number;
       if (stored != Stored::Both) return;
-      key = kEndKey;
+      key = kEnd;
     }
     shell::ClearScreen(p);
-    if (key == kEndKey) {
+    if (key == kEnd) {
       CloseCardFiles(p, files);
       return;
     }
@@ -208,14 +203,9 @@ void EditCard(Program& p, CardFile& c, int n) {
   for (;;) {
     const shell::EditField layout{kValueColumn, rowOf(k), kEditLength, kEditLength,
                                   kEditBlankWidth};
-    shell::FieldCursor cursor;
-    shell::GotoXY(p, kValueColumn, rowOf(k));
-    uint8_t key = 0;
-    do {
-      key = readMappedKey(p);
-      shell::FieldEditor(p, key, layout, cursor, buffer[static_cast<std::size_t>(k - 1)]);
-    } while (key != kUpKey && key != kEnter && key != kEndKey && key != kDownKey);
-    if (key == kEndKey) break;
+    const uint8_t key =
+        shell::EditFieldUntil(p, layout, buffer[static_cast<std::size_t>(k - 1)], endsCardField);
+    if (key == kEnd) break;
     k = k % kCardFields + 1;
   }
 
@@ -255,15 +245,9 @@ void EditMask(Program& p, CardFile& c) {
   int k = kIndexField;
   for (;;) {
     const shell::EditField layout{1, rowOf(k), kLabelLength, kLabelLength, kLabelBlankWidth};
-    shell::FieldCursor cursor;
-    shell::GotoXY(p, 1, rowOf(k));
-    uint8_t key = 0;
-    do {
-      key = readMappedKey(p);
-      shell::FieldEditor(p, key, layout, cursor, buffer[static_cast<std::size_t>(k - 1)]);
-    } while (key != kUpKey && key != kEnter && key != kEndKey && key != kDownKey && key != 30 &&
-             key != 31);
-    if (key == kEndKey) break;
+    const uint8_t key =
+        shell::EditFieldUntil(p, layout, buffer[static_cast<std::size_t>(k - 1)], endsMaskField);
+    if (key == kEnd) break;
     k = k % kCardFields + 1;
   }
 

@@ -32,13 +32,9 @@ void DeleteAllCards(Program& p, CardFile& c) {
   shell::DrawFrame(p);
   shell::InverseColors(p);
   shell::WriteCentered(p, " Wollen Sie wirklich alles löschen ???? J/N "_cp, 10);
-  uint8_t key = 0;
-  do {
-    key = shell::ReadWholeKey(p).code;
-    if (key >= 'a' && key <= 'z') key = static_cast<uint8_t>(key - 'a' + 'A');
-  } while (key != 'J' && key != 'N');
+  const bool sure = shell::ReadYesNo(p);
   shell::NormalColors(p);
-  if (key != 'J') return;
+  if (!sure) return;
 
   platform::Files& files = p.machine.Disk();
   platform::RecordFile index(files, kCardIndexFile, kCardKeySize);

@@ -138,13 +138,8 @@ bool ReadPrintSetup(Program& p, LogbookState& state, LogSheetOutput& out) {
   state.to = static_cast<int32_t>(std::trunc(shell::ReadAcceptedNumber(
       p, "Bis zu welcher QSO Nr...................:", 12, 5,
       [&](double v) { return shell::WholePartIn(v, state.from, 10000); })));
-  std::string answer;
-  do {
-    shell::WriteCentered(p, "Druckausgabe in eine Datei umleiten J/N.:", 14);
-    answer = shell::UpperGerman(std::string(1, static_cast<char>(shell::ReadWholeKey(p).code)));
-  } while (answer != "J" && answer != "N");
-
-  if (answer == "J") {
+  shell::WriteCentered(p, "Druckausgabe in eine Datei umleiten J/N.:", 14);
+  if (shell::ReadYesNo(p)) {
     out.fileName = askFileName(p);
     out.file = std::make_unique<platform::TextFile>(p.machine.Disk(), out.fileName);
     if (!CheckIo(p, out.file->Rewrite())) return false;

@@ -5,10 +5,10 @@
 
 #include "logbook/call_index.h"
 #include "platform/cp437.h"
-#include "platform/key_codes.h"
 #include "shell/field_editor.h"
 #include "shell/file_error.h"
 #include "shell/input_fields.h"
+#include "shell/line_editor.h"
 #include "shell/screen.h"
 
 namespace logbook {
@@ -18,6 +18,11 @@ using shell::CheckIo;
 using shell::Program;
 using shell::UpperGerman;
 using shell::WriteAt;
+using shell::edit::kDown;
+using shell::edit::kEnd;
+using shell::edit::kEnter;
+using shell::edit::kEsc;
+using shell::edit::kUp;
 
 constexpr int kLabelColumn = 10;
 constexpr int kValueColumn = 40;
@@ -109,7 +114,7 @@ void readNewQso(Program& p, LogbookState& state) {
   q.qslReceived = readQsl(p, 13);
 }
 
-// The prompt after a stored QSO: "0", "1", Esc or End/F1 (17).
+// The prompt after a stored QSO: "0", "1", Esc or End/F1.
 uint8_t readNextStep(Program& p) {
   for (;;) {
     shell::HideCursor(p);
@@ -117,12 +122,12 @@ uint8_t readNextStep(Program& p) {
     uint8_t key = p.machine.ReadKey();
     shell::RestoreCursor(p);
     shell::MapEditKey(p, key);
-    if (key == '0' || key == '1' || key == platform::key::kEsc || key == 17) return key;
+    if (key == '0' || key == '1' || key == kEsc || key == kEnd) return key;
   }
 }
 
 bool endsField(uint8_t key) {
-  return key == 5 || key == 13 || key == 17 || key == 24 || key == 27;
+  return key == kUp || key == kEnter || key == kEnd || key == kDown || key == kEsc;
 }
 
 // After a failed store the count follows what logfile.dat holds, so that
@@ -200,15 +205,8 @@ void EditQso(Program& p, LogbookState& state) {
   std::size_t field = 0;
   for (;;) {
     const shell::EditField layout{kValueColumn, static_cast<int>(field) + 6, 8, 8, 17};
-    shell::FieldCursor cursor;
-    shell::GotoXY(p, layout.column, layout.row);
-    uint8_t key = 0;
-    do {
-      key = p.machine.ReadKey();
-      shell::MapEditKey(p, key);
-      shell::FieldEditor(p, key, layout, cursor, buffer[field]);
-    } while (!endsField(key));
-    if (key == 17 || key == platform::key::kEsc) break;
+    const uint8_t key = shell::EditFieldUntil(p, layout, buffer[field], endsField);
+    if (key == kEnd || key == kEsc) break;
     field = (field + 1) % buffer.size();
   }
 

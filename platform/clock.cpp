@@ -1,49 +1,56 @@
 #include "platform/clock.h"
 
+#include <chrono>
+
 namespace platform {
 namespace {
+namespace chr = std::chrono;
+
 constexpr int64_t kMicrosPerDay = 86'400'000'000LL;
+// The calendar repeats every 400 years, weekdays included; dates are
+// moved into the years 0-399 for the library and back, so that every year
+// an int holds is counted, not only those std::chrono::year takes.
+constexpr int64_t kYearsPerCycle = 400;
+constexpr int64_t kDaysPerCycle = 146'097;
 
 int64_t floorDiv(int64_t a, int64_t b) {
   int64_t q = a / b;
   if ((a % b != 0) && ((a < 0) != (b < 0))) --q;
   return q;
 }
+
+chr::year_month_day civil(int64_t yearInCycle, int month, int day) {
+  return chr::year{static_cast<int>(yearInCycle)} / chr::month{static_cast<unsigned>(month)} /
+         chr::day{static_cast<unsigned>(day)};
+}
+
 }  // namespace
 
-// Proleptic Gregorian calendar, counted in eras of 400 years.
 int64_t DaysFromCivil(int year, int month, int day) {
-  int64_t y = year - (month <= 2 ? 1 : 0);
-  int64_t era = floorDiv(y, 400);
-  int64_t yoe = y - era * 400;
-  int64_t mp = (month + 9) % 12;
-  int64_t doy = (153 * mp + 2) / 5 + day - 1;
-  int64_t doe = yoe * 365 + yoe / 4 - yoe / 100 + doy;
-  return era * 146097 + doe - 719468;
+  const int64_t cycle = floorDiv(year, kYearsPerCycle);
+  // Counted on from the first of the month, so a day past the month's end
+  // lands in the next one.
+  const chr::sys_days first{civil(year - cycle * kYearsPerCycle, month, 1)};
+  return cycle * kDaysPerCycle + first.time_since_epoch().count() + (day - 1);
 }
 
 DosDate CivilFromDays(int64_t days) {
-  int64_t z = days + 719468;
-  int64_t era = floorDiv(z, 146097);
-  int64_t doe = z - era * 146097;
-  int64_t yoe = (doe - doe / 1460 + doe / 36524 - doe / 146096) / 365;
-  int64_t doy = doe - (365 * yoe + yoe / 4 - yoe / 100);
-  int64_t mp = (5 * doy + 2) / 153;
+  const int64_t yearZero = chr::sys_days{civil(0, 1, 1)}.time_since_epoch().count();
+  const int64_t cycle = floorDiv(days - yearZero, kDaysPerCycle);
+  const chr::sys_days inCycle{chr::days{days - cycle * kDaysPerCycle}};
+  const chr::year_month_day date{inCycle};
   DosDate d;
-  d.day = static_cast<int>(doy - (153 * mp + 2) / 5 + 1);
-  d.month = static_cast<int>(mp < 10 ? mp + 3 : mp - 9);
-  d.year = static_cast<int>(yoe + era * 400 + (d.month <= 2 ? 1 : 0));
-  int64_t dow = (days + 4) % 7;  // 1970-01-01 was a Thursday
-  d.dayOfWeek = static_cast<int>(dow < 0 ? dow + 7 : dow);
+  d.year = static_cast<int>(int{date.year()} + cycle * kYearsPerCycle);
+  d.month = static_cast<int>(unsigned{date.month()});
+  d.day = static_cast<int>(unsigned{date.day()});
+  d.dayOfWeek = static_cast<int>(chr::weekday{inCycle}.c_encoding());  // 0 = Sunday
   return d;
 }
 
 bool IsValidDate(int year, int month, int day) {
-  if (month < 1 || month > 12 || day < 1) return false;
-  static constexpr int kLength[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-  bool leap = (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
-  int length = kLength[month - 1] + (month == 2 && leap ? 1 : 0);
-  return day <= length;
+  // chrono keeps month and day in a byte: 257 would pass as 1.
+  if (month < 1 || month > 12 || day < 1 || day > 31) return false;
+  return civil(year - floorDiv(year, kYearsPerCycle) * kYearsPerCycle, month, day).ok();
 }
 
 DosDate Clock::GetDate() const {

@@ -10,7 +10,6 @@ namespace key {
 inline constexpr uint8_t kExtended = 0;  // the first code of an extended key
 inline constexpr uint8_t kCtrlA = 1;
 inline constexpr uint8_t kBackspace = 8;
-inline constexpr uint8_t kTab = 9;
 inline constexpr uint8_t kEnter = 13;
 inline constexpr uint8_t kCtrlX = 24;
 inline constexpr uint8_t kEsc = 27;

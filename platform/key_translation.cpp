@@ -32,9 +32,9 @@ std::vector<uint8_t> TranslateTerminalKey(TerminalKey key) {
     case TerminalKey::Delete:
       return extended(scan::kDelete);
     case TerminalKey::Backspace:
-      return {8};
+      return {key::kBackspace};
     case TerminalKey::Enter:
-      return {13};
+      return {key::kEnter};
     case TerminalKey::Unknown:
       return {};
     default:
@@ -42,13 +42,13 @@ std::vector<uint8_t> TranslateTerminalKey(TerminalKey key) {
   }
   // F1-F10 are consecutive.
   int n = static_cast<int>(key) - static_cast<int>(TerminalKey::F1);
-  if (n >= 0 && n < 10) return extended(static_cast<uint8_t>(scan::kF1 + n));
+  if (n >= 0 && n <= scan::kF10 - scan::kF1) return extended(static_cast<uint8_t>(scan::kF1 + n));
   return {};
 }
 
 std::vector<uint8_t> TranslateCharacter(char32_t ch) {
-  if (ch == 127) return {8};  // most terminals send DEL for Backspace
-  if (ch == 10) return {13};  // a terminal in newline mode sends LF for Enter
+  if (ch == key::kDel) return {key::kBackspace};  // most terminals send DEL for Backspace
+  if (ch == '\n') return {key::kEnter};           // a terminal in newline mode sends LF
   // NUL (Ctrl-Space, Ctrl-2, Ctrl-@) alone would make the next key read as
   // a scan code; the PC gave 0 and 3 for Ctrl-2, which no screen uses.
   if (ch == 0) return {key::kExtended, scan::kNul};

@@ -1,7 +1,7 @@
 #include "platform/shell_interpreter.h"
 
-#include <fcntl.h>
 #include <poll.h>
+#include <spawn.h>
 #include <sys/wait.h>
 #include <termios.h>
 #include <unistd.h>
@@ -10,6 +10,7 @@
 #include <csignal>
 #include <cstdlib>
 #include <cstring>
+#include <optional>
 
 #include "platform/cp437.h"
 
@@ -78,6 +79,29 @@ void waitForKey() {
   writeTerminal(kNewLine);
 }
 
+// The interpreter with -c and the command. It gets the default action for
+// the signals we catch or ignore, and only the descriptors that are not
+// close-on-exec: the terminal's.
+std::optional<pid_t> spawnInterpreter(const std::string& path, const std::string& command) {
+  posix_spawnattr_t attributes;
+  if (::posix_spawnattr_init(&attributes) != 0) return std::nullopt;
+  sigset_t defaults;
+  sigemptyset(&defaults);
+  for (int sig : {SIGTERM, SIGHUP, SIGINT, SIGQUIT, SIGPIPE}) sigaddset(&defaults, sig);
+  std::optional<pid_t> started;
+  if (::posix_spawnattr_setsigdefault(&attributes, &defaults) == 0 &&
+      ::posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGDEF) == 0) {
+    std::string dashC = "-c";
+    std::string program = path;
+    std::string text = command;
+    char* const argv[] = {program.data(), dashC.data(), text.data(), nullptr};
+    pid_t pid = 0;
+    if (::posix_spawn(&pid, path.c_str(), nullptr, &attributes, argv, environ) == 0) started = pid;
+  }
+  ::posix_spawnattr_destroy(&attributes);
+  return started;
+}
+
 }  // namespace
 
 std::string ShellInterpreter::InterpreterPath() {
@@ -95,32 +119,13 @@ int ShellInterpreter::Run(const std::string& line) {
   int status = -1;
   {
     KeyboardSignalsIgnored keyboardSignals;
-    // The child reports a failed exec through this pipe.
-    int report[2];
-    if (::pipe2(report, O_CLOEXEC) == 0) {
-      pid_t pid = ::fork();
-      if (pid == 0) {
-        for (int sig : {SIGTERM, SIGHUP, SIGINT, SIGQUIT, SIGPIPE}) std::signal(sig, SIG_DFL);
-        ::close(report[0]);
-        ::execl(path.c_str(), path.c_str(), "-c", command.c_str(), static_cast<char*>(nullptr));
-        int err = errno;
-        ssize_t ignored = ::write(report[1], &err, sizeof err);
-        (void)ignored;
-        ::_exit(127);
+    // An interpreter that cannot be started comes back as the spawn's
+    // error: nothing ran, and no child is left to wait for.
+    if (const std::optional<pid_t> pid = spawnInterpreter(path, command)) {
+      int wstatus = 0;
+      while (::waitpid(*pid, &wstatus, 0) < 0 && errno == EINTR) {
       }
-      ::close(report[1]);
-      if (pid > 0) {
-        int err = 0;
-        ssize_t n;
-        do {
-          n = ::read(report[0], &err, sizeof err);
-        } while (n < 0 && errno == EINTR);
-        int wstatus = 0;
-        while (::waitpid(pid, &wstatus, 0) < 0 && errno == EINTR) {
-        }
-        if (n <= 0) status = WIFEXITED(wstatus) ? WEXITSTATUS(wstatus) : 128 + WTERMSIG(wstatus);
-      }
-      ::close(report[0]);
+      status = WIFEXITED(wstatus) ? WEXITSTATUS(wstatus) : 128 + WTERMSIG(wstatus);
     }
     // Nothing ran when the interpreter could not start: nothing to read.
     if (status >= 0 && after_ == AfterCommand::WaitForKey) waitForKey();

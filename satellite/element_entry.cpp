@@ -75,19 +75,11 @@ bool waitForStart(Program& p) {
   }
 }
 
-uint8_t readUpperKey(Program& p) {
-  const shell::WholeKey key = shell::ReadWholeKey(p);
-  if (key.Extended()) return 0;
-  return static_cast<uint8_t>(shell::UpperGerman(std::string(1, static_cast<char>(key.code)))[0]);
-}
-
 void confirmEntries(Program& p, SatelliteContext& ctx) {
   shell::SetDisplayIntensity(p);
   for (;;) {
     shell::WriteCentered(p, "  Sind alle Eingaben richtig ?? J/N   ", 24);
-    const uint8_t answer = readUpperKey(p);
-    if (answer == 'J') return;
-    if (answer != 'N') continue;
+    if (shell::ReadYesNo(p)) return;
     shell::WriteCentered(p, " Welche Eingabe ist falsch ? Bitte Nr ", 24);
     const int field = shell::ReadMenuDigit(p, kLastElementField);
     if (field >= kFirstElementField) CorrectElementField(p, ctx, field);

@@ -34,21 +34,11 @@ void waitForEnter(Program& p) {
   }
 }
 
-// The next key that upper-cases to J or N; echoed at the cursor when asked.
+// The answer as the list settings keep it, 'J' or 'N'; the keys are echoed
+// at the cursor when asked.
 uint8_t readYesNo(Program& p, bool echo) {
-  const int column = p.Screen().WhereX();
-  const int row = p.Screen().WhereY();
-  for (;;) {
-    const shell::WholeKey key = shell::ReadWholeKey(p);
-    if (key.Extended()) continue;
-    const auto answer =
-        static_cast<uint8_t>(shell::UpperGerman(std::string(1, static_cast<char>(key.code)))[0]);
-    if (echo) {
-      shell::WriteAt(p, column, row, std::string(1, static_cast<char>(answer)));
-      shell::GotoXY(p, column, row);
-    }
-    if (answer == 'J' || answer == 'N') return answer;
-  }
+  const auto shown = echo ? shell::YesNoEcho::AtCursor : shell::YesNoEcho::Silent;
+  return shell::ReadYesNo(p, shown) ? 'J' : 'N';
 }
 
 // FormatPadded of |x| with its first character replaced by the sign text.

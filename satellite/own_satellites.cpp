@@ -9,6 +9,7 @@
 #include "satellite/element_files.h"
 #include "shell/file_error.h"
 #include "shell/input_fields.h"
+#include "shell/line_editor.h"
 #include "shell/menu_layout.h"
 #include "shell/mouse.h"
 #include "shell/screen.h"
@@ -28,6 +29,11 @@ bool isNameCharacter(uint8_t key) {
   return (key >= '0' && key <= '9') || (key >= 'A' && key <= 'Z') || key == '_' ||
          (key >= 'a' && key <= 'z');
 }
+
+bool endsName(uint8_t key) {
+  return key == kEnter;
+}
+constexpr shell::LineKeys kNameKeys{isNameCharacter, endsName};
 
 void waitForEnter(Program& p) {
   while (shell::ReadWholeKey(p).code != kEnter) {
@@ -74,28 +80,26 @@ std::string ReadNameField(Program& p, int maxLength) {
     shell::GotoXY(p, start, row);
   };
   std::string text;
-  for (;;) {
-    uint8_t key = p.machine.ReadKey();
-    shell::MapEditKey(p, key);
-    if (key == kEnter) return text;
-    if (isNameCharacter(key)) {
-      if (static_cast<int>(text.size()) < maxLength) {
-        text.push_back(static_cast<char>(key));
-        shell::Write(p, std::string(1, static_cast<char>(key)));
-      }
-    } else if (key == 7 || key == 8 || key == 19) {
-      if (p.Screen().WhereX() > start && !text.empty()) {
-        text.pop_back();
-        shell::Write(p, "\b \b");
-      } else {
-        blankField(maxLength + 1);
-        text.clear();
-      }
-    } else if (key == 1 || key == 20 || key == 25) {
-      blankField(maxLength);
+  auto type = [&](uint8_t key) {
+    if (static_cast<int>(text.size()) >= maxLength) return;
+    text.push_back(static_cast<char>(key));
+    shell::Write(p, std::string(1, static_cast<char>(key)));
+  };
+  auto deleteLeft = [&] {
+    if (p.Screen().WhereX() > start && !text.empty()) {
+      text.pop_back();
+      shell::Write(p, "\b \b");
+    } else {
+      blankField(maxLength + 1);
       text.clear();
     }
-  }
+  };
+  auto clear = [&] {
+    blankField(maxLength);
+    text.clear();
+  };
+  shell::EnterLine(p, kNameKeys, type, deleteLeft, clear);
+  return text;
 }
 
 void OwnSatelliteMenu(Program& p, SatelliteContext& ctx) {

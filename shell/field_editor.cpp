@@ -2,24 +2,11 @@
 
 #include <algorithm>
 
+#include "shell/line_editor.h"
 #include "shell/screen.h"
 
 namespace shell {
 namespace {
-
-constexpr uint8_t kHome = 1;       // Ctrl-A
-constexpr uint8_t kRight = 4;      // Ctrl-D
-constexpr uint8_t kRightF = 6;     // Ctrl-F
-constexpr uint8_t kDelete = 7;     // Ctrl-G
-constexpr uint8_t kBackspace = 8;  // Ctrl-H
-constexpr uint8_t kLeft = 19;      // Ctrl-S
-constexpr uint8_t kClearT = 20;    // Ctrl-T
-constexpr uint8_t kInsert = 22;    // Ctrl-V
-constexpr uint8_t kClearY = 25;    // Ctrl-Y
-
-bool isPrintable(uint8_t key) {
-  return (key >= 32 && key <= 126) || (key >= 128 && key <= 254);
-}
 
 // Inserts at a 0-based index; past the end it appends, and whatever passes
 // the capacity is dropped.
@@ -39,81 +26,115 @@ void redraw(Program& p, const EditField& layout, const std::string& field) {
   Write(p, field);
 }
 
+// The key's work on one field; each step says whether the field needs
+// redrawing.
+struct FieldEdit {
+  Program& p;
+  const EditField& layout;
+  int& pos;
+  int& len;
+  std::string& field;
+
+  // Typing always inserts.
+  bool type(uint8_t key) {
+    if (pos >= layout.maxLength || len >= layout.maxLength) return false;
+    // Text behind the cursor moves right and is redrawn. The counted
+    // length alone would miss text the field held before it was entered,
+    // and the screen would show something else than what is stored.
+    const bool moved = pos < len || static_cast<std::size_t>(pos) < field.size();
+    p.Screen().WriteChar(key);
+    insertAt(field, static_cast<std::size_t>(pos), static_cast<char>(key), layout.capacity);
+    ++pos;
+    ++len;
+    return moved;
+  }
+
+  // Past the counted length the cursor pushes a blank ahead of it.
+  bool right() {
+    if (pos >= layout.maxLength) return false;
+    ++pos;
+    if (pos <= len) return false;
+    len = pos;
+    if (field.size() < layout.capacity) field.push_back(' ');
+    return true;
+  }
+
+  bool deleteAtCursor() {
+    if (pos < len) {
+      --len;
+      eraseAt(field, static_cast<std::size_t>(pos));
+    }
+    return true;
+  }
+
+  bool backspace() {
+    if (pos <= 0) return false;
+    eraseAt(field, static_cast<std::size_t>(pos - 1));
+    --pos;
+    --len;
+    return true;
+  }
+
+  bool clear() {
+    pos = 0;
+    len = 0;
+    field.clear();
+    return true;
+  }
+
+  bool insertBlank() {
+    if (len < layout.maxLength) {
+      ++len;
+      insertAt(field, static_cast<std::size_t>(pos), ' ', layout.capacity);
+    }
+    return true;
+  }
+
+  bool apply(uint8_t key) {
+    if (IsPrintableKey(key)) return type(key);
+    switch (key) {
+      case edit::kHome:
+        pos = 0;
+        return false;
+      case edit::kRight:
+      case edit::kRightF:
+        return right();
+      case edit::kDelete:
+        return deleteAtCursor();
+      case edit::kBackspace:
+        return backspace();
+      case edit::kLeft:
+        if (pos > 0) --pos;
+        return false;
+      case edit::kClearT:
+      case edit::kClearY:
+        return clear();
+      case edit::kInsert:
+        return insertBlank();
+      default:
+        return false;
+    }
+  }
+};
+
 }  // namespace
 
 void FieldEditor(Program& p, uint8_t key, const EditField& layout, FieldCursor& cursor,
                  std::string& field) {
-  int& pos = cursor.position;
-  int& len = cursor.length;
-  const int maxLength = layout.maxLength;
-  bool changed = false;
+  FieldEdit editing{p, layout, cursor.position, cursor.length, field};
+  if (editing.apply(key)) redraw(p, layout, field);
+  GotoXY(p, layout.column + cursor.position, layout.row);
+}
 
-  if (isPrintable(key)) {
-    if (pos < maxLength && len < maxLength) {
-      // Text behind the cursor moves right and is redrawn. The counted
-      // length alone would miss text the field held before it was entered,
-      // and the screen would show something else than what is stored.
-      changed = pos < len || static_cast<std::size_t>(pos) < field.size();
-      p.Screen().WriteChar(key);
-      insertAt(field, static_cast<std::size_t>(pos), static_cast<char>(key), layout.capacity);
-      ++pos;
-      ++len;
-    }
-  } else {
-    switch (key) {
-      case kHome:
-        pos = 0;
-        break;
-      case kRight:
-      case kRightF:
-        if (pos < maxLength) {
-          ++pos;
-          if (pos > len) {
-            len = pos;
-            if (field.size() < layout.capacity) field.push_back(' ');
-            changed = true;
-          }
-        }
-        break;
-      case kDelete:
-        if (pos < len) {
-          --len;
-          eraseAt(field, static_cast<std::size_t>(pos));
-        }
-        changed = true;
-        break;
-      case kBackspace:
-        if (pos > 0) {
-          eraseAt(field, static_cast<std::size_t>(pos - 1));
-          --pos;
-          --len;
-          changed = true;
-        }
-        break;
-      case kLeft:
-        if (pos > 0) --pos;
-        break;
-      case kClearT:
-      case kClearY:
-        pos = 0;
-        len = 0;
-        field.clear();
-        changed = true;
-        break;
-      case kInsert:
-        if (len < maxLength) {
-          ++len;
-          insertAt(field, static_cast<std::size_t>(pos), ' ', layout.capacity);
-        }
-        changed = true;
-        break;
-      default:
-        break;
-    }
+uint8_t EditFieldUntil(Program& p, const EditField& layout, std::string& field,
+                       bool (*isEnd)(uint8_t key)) {
+  FieldCursor cursor;
+  GotoXY(p, layout.column, layout.row);
+  for (;;) {
+    const uint8_t key = ReadEditKey(p);
+    FieldEditor(p, key, layout, cursor, field);
+    if (isEnd(key)) return key;
   }
-
-  if (changed) redraw(p, layout, field);
-  GotoXY(p, layout.column + pos, layout.row);
 }
 
 }  // namespace shell

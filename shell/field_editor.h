@@ -33,4 +33,10 @@ struct FieldCursor {
 void FieldEditor(Program& p, uint8_t key, const EditField& layout, FieldCursor& cursor,
                  std::string& field);
 
+// Enters the field at its first character and edits it key by key until an
+// end key, which it returns; the end key itself has gone through the editor
+// too (Enter and the cursor keys up and down do nothing to the field).
+uint8_t EditFieldUntil(Program& p, const EditField& layout, std::string& field,
+                       bool (*isEnd)(uint8_t key));
+
 }  // namespace shell

@@ -4,14 +4,11 @@
 #include <cmath>
 #include <cstddef>
 
-#include "platform/key_codes.h"
 #include "shell/number_conversion.h"
 #include "shell/screen.h"
 
 namespace shell {
 namespace {
-
-using namespace platform::key;
 
 // Both fields keep their text in a fixed-capacity string; the number field
 // grows with fields longer than its usual 16 characters, so that everything
@@ -38,31 +35,16 @@ bool IsNumberCharacter(uint8_t key) {
   return key == ',' || key == '-' || key == '.' || (key >= '0' && key <= '9') || key == 'E';
 }
 
-// Ctrl-G (Del), Backspace, Ctrl-S (cursor left).
-bool IsTextDeleteKey(uint8_t key) {
-  return key == 7 || key == 8 || key == 19;
-}
-// The number field also deletes on Ctrl-D (cursor right).
-bool IsNumberDeleteKey(uint8_t key) {
-  return key == 4 || IsTextDeleteKey(key);
-}
-// Ctrl-A (Home), Ctrl-T, Ctrl-Y.
-bool IsClearKey(uint8_t key) {
-  return key == 1 || key == 20 || key == 25;
-}
-
 bool IsTextEndKey(uint8_t key) {
-  return key == kEnter;
+  return key == edit::kEnter;
 }
-// Ctrl-X is cursor down and PgDn as well.
+// Cursor down and PgDn as well.
 bool IsNumberEndKey(uint8_t key) {
-  return key == kEnter || key == kCtrlX;
+  return key == edit::kEnter || key == edit::kDown;
 }
 
 struct FieldRules {
-  bool (*isCharacter)(uint8_t);
-  bool (*isDeleteLeft)(uint8_t);
-  bool (*isEnd)(uint8_t);
+  LineKeys keys;
   bool commaToPoint;
   std::size_t capacity;
   int blanksWhenEmpty;  // delete-left at the start column
@@ -71,7 +53,7 @@ struct FieldRules {
 };
 
 constexpr FieldRules kTextRules{
-    IsTextCharacter, IsTextDeleteKey, IsTextEndKey, false, kTextCapacity, 9, 8, false};
+    {IsTextCharacter, IsTextEndKey, false}, false, kTextCapacity, 9, 8, false};
 
 void BlankField(Program& p, int startColumn, int row, int blanks, bool repairFrame) {
   GotoXY(p, startColumn, row);
@@ -94,86 +76,40 @@ FieldResult ReadField(Program& p, int maxLen, const FieldRules& rules) {
   std::string backup;
   int count = 0;
   const int startColumn = screen.WhereX();
-  int y = screen.WhereY();
-  uint8_t key = 0;
-  do {
-    key = p.machine.ReadKey();
-    MapEditKey(p, key);
-
-    if (rules.isCharacter(key) && count < maxLen) {
-      if (rules.commaToPoint && key == ',') key = '.';
-      ++count;
-      if (text.size() < rules.capacity) text.push_back(static_cast<char>(key));
-      backup = text;
-      screen.WriteChar(key);
-    }
-
+  auto type = [&](uint8_t key) {
+    if (count >= maxLen) return;
+    if (rules.commaToPoint && key == ',') key = '.';
+    ++count;
+    if (text.size() < rules.capacity) text.push_back(static_cast<char>(key));
+    backup = text;
+    screen.WriteChar(key);
+  };
+  auto deleteLeft = [&] {
     const int x = screen.WhereX();
-    y = screen.WhereY();
+    const int y = screen.WhereY();
     const std::size_t n = text.size();
-
-    if (rules.isDeleteLeft(key)) {
-      text.clear();
-      if (x > startColumn) {
-        GotoXY(p, x - 1, y);
-        Write(p, " ");
-        GotoXY(p, x - 1, y);
-        --count;
-      } else {
-        BlankField(p, startColumn, y, rules.blanksWhenEmpty, rules.repairFrame);
-        backup.clear();
-        count = 0;
-      }
-      text = backup.substr(0, n > 0 ? n - 1 : 0);
-    }
-
-    if (IsClearKey(key)) {
-      BlankField(p, startColumn, y, rules.blanksOnClear, rules.repairFrame);
-      text.clear();
+    if (x > startColumn) {
+      GotoXY(p, x - 1, y);
+      Write(p, " ");
+      GotoXY(p, x - 1, y);
+      --count;
+    } else {
+      BlankField(p, startColumn, y, rules.blanksWhenEmpty, rules.repairFrame);
+      backup.clear();
       count = 0;
     }
-  } while (!rules.isEnd(key));
-  return {text, startColumn, y};
+    text = backup.substr(0, n > 0 ? n - 1 : 0);
+  };
+  auto clear = [&] {
+    BlankField(p, startColumn, screen.WhereY(), rules.blanksOnClear, rules.repairFrame);
+    text.clear();
+    count = 0;
+  };
+  EnterLine(p, rules.keys, type, deleteLeft, clear);
+  return {text, startColumn, screen.WhereY()};
 }
 
 }  // namespace
-
-void MapEditKey(Program& p, uint8_t& key) {
-  if (key != 0) return;
-  const uint8_t second = p.machine.ReadKey();
-  switch (second) {
-    case 59:  // F1
-    case 79:  // End
-      key = 17;
-      break;
-    case 71:  // Home
-      key = 1;
-      break;
-    case 72:  // cursor up
-    case 73:  // PgUp
-      key = 5;
-      break;
-    case 75:  // cursor left
-      key = 19;
-      break;
-    case 77:  // cursor right
-      key = 4;
-      break;
-    case 80:  // cursor down
-    case 81:  // PgDn
-      key = 24;
-      break;
-    case 82:  // Ins
-      key = 22;
-      break;
-    case 83:  // Del
-      key = 7;
-      break;
-    default:
-      key = second;
-      break;
-  }
-}
 
 void MapExtendedToZero(Program& p, uint8_t& key) {
   if (key != 0) return;
@@ -186,9 +122,7 @@ std::string ReadTextField(Program& p, int maxLen) {
 }
 
 double ReadNumberField(Program& p, int maxLen) {
-  const FieldRules rules{IsNumberCharacter,
-                         IsNumberDeleteKey,
-                         IsNumberEndKey,
+  const FieldRules rules{{IsNumberCharacter, IsNumberEndKey, true},
                          true,
                          std::max(kNumberCapacity, static_cast<std::size_t>(std::max(maxLen, 0))),
                          16,
@@ -214,6 +148,22 @@ int ReadMenuDigit(Program& p, int highest) {
   for (;;) {
     WholeKey key = ReadWholeKey(p);
     if (key.code >= '0' && key.code <= '9' && key.code - '0' <= highest) return key.code - '0';
+  }
+}
+
+bool ReadYesNo(Program& p, YesNoEcho echo) {
+  const int column = p.Screen().WhereX();
+  const int row = p.Screen().WhereY();
+  for (;;) {
+    const WholeKey key = ReadWholeKey(p);
+    if (key.Extended()) continue;
+    const std::string answer = UpperGerman(std::string(1, static_cast<char>(key.code)));
+    if (echo == YesNoEcho::AtCursor) {
+      WriteAt(p, column, row, answer);
+      GotoXY(p, column, row);
+    }
+    if (answer == "J") return true;
+    if (answer == "N") return false;
   }
 }
 

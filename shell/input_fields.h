@@ -1,5 +1,6 @@
 // Keyboard entry: text and number fields drawn at the cursor, the menu-digit
-// reader, the translation of extended keys and German upper-casing.
+// reader, the J/N question and German upper-casing. The edit keys and their
+// translation from extended keys are in line_editor.h.
 #pragma once
 
 #include <cstdint>
@@ -7,6 +8,7 @@
 #include <string>
 #include <string_view>
 
+#include "shell/line_editor.h"
 #include "shell/program.h"
 
 namespace shell {
@@ -21,8 +23,6 @@ struct WholeKey {
 };
 WholeKey ReadWholeKey(Program& p);
 
-// Key 0: reads the second code and replaces the key by its WordStar code.
-void MapEditKey(Program& p, uint8_t& key);
 // Key 0: reads and drops the second code; the key becomes '0'.
 void MapExtendedToZero(Program& p, uint8_t& key);
 
@@ -40,6 +40,13 @@ bool WholePartIn(double value, double lowest, double highest);
 
 // Waits for a digit key 0..highest and returns its value.
 int ReadMenuDigit(Program& p, int highest);
+
+// Whether each key the J/N question reads is shown (upper-cased) at the
+// cursor, which stays where it was.
+enum class YesNoEcho { Silent, AtCursor };
+// Reads keys until one that upper-cases to J (true) or N (false); other
+// keys, both codes of an extended key included, are passed over.
+bool ReadYesNo(Program& p, YesNoEcho echo = YesNoEcho::Silent);
 
 // Keeps the first 80 characters, the capacity of the texts it is meant for.
 std::string UpperGerman(std::string_view text);

@@ -143,17 +143,11 @@ Colours askColours(shell::Program& p) {
       chosen.foreground = askByte(p, 25, "         Bitte Ihre Wahl als Zahl eingeben ");
     } while (chosen.foreground > 15);
 
-    uint8_t answer = 0;
-    do {
-      setColours(p, chosen.foreground, chosen.background);
-      shell::ClearScreen(p);
-      shell::GotoXY(p, 10, 15);
-      p.Screen().WriteLine("      Ist diese Farbe in Ordnung J/N ???? ");
-      shell::WholeKey key = shell::ReadWholeKey(p);
-      answer = key.Extended() ? 0 : key.code;
-      if (answer >= 'a' && answer <= 'z') answer = static_cast<uint8_t>(answer - 'a' + 'A');
-    } while (answer != 'J' && answer != 'N');
-    if (answer == 'J') return chosen;
+    setColours(p, chosen.foreground, chosen.background);
+    shell::ClearScreen(p);
+    shell::GotoXY(p, 10, 15);
+    p.Screen().WriteLine("      Ist diese Farbe in Ordnung J/N ???? ");
+    if (shell::ReadYesNo(p)) return chosen;
     setColours(p, kWhite, kBlack);
   }
 }

@@ -58,12 +58,12 @@ void ReadParameters(Program& p, const std::vector<std::string>& args) {
   p.ParamLetter2 = firstLetter(args, 1, '0');
 }
 
-void ShowSplash(Program& p, int mode) {
+void ShowSplash(Program& p, SplashMode mode) {
   shell::HideCursor(p);
   shell::ClearScreen(p);
   shell::SetDisplayIntensity(p);
   shell::InitBigFont(p);
-  if (mode == 1) {
+  if (mode == SplashMode::BigClock) {
     shell::BigClock(p);
     shell::RestoreCursor(p);
     return;
@@ -108,7 +108,7 @@ void MainMenu(Program& p) {
         shell::EnterOwnQth(p);
         return;
       case '9':
-        ShowSplash(p, 1);
+        ShowSplash(p, SplashMode::BigClock);
         return;
       case 'X':
       case 'x':
@@ -131,7 +131,7 @@ int RunWellwerk(Program& p, const std::vector<std::string>& args) {
   shell::LoadColors(p);
   if (!logbook::PrepareCallIndex(p)) return 0;
   shell::SetDisplayIntensity(p);
-  ShowSplash(p, 0);
+  ShowSplash(p, SplashMode::StartScreen);
   if (p.MouseEnabled) {
     shell::HideCursor(p);
     shell::WriteCentered(p, "Maussteuerung ist aktiviert", 24);

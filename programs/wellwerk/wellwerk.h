@@ -11,8 +11,9 @@ namespace wellwerk {
 // The first letters of the two command-line parameters.
 void ReadParameters(shell::Program& p, const std::vector<std::string>& args);
 
-// Mode 0: the start screen; mode 1: the big clock until ESC.
-void ShowSplash(shell::Program& p, int mode);
+// The start screen, or the big clock until ESC.
+enum class SplashMode { StartScreen, BigClock };
+void ShowSplash(shell::Program& p, SplashMode mode);
 
 // One pass: draws the menu, takes one choice and runs it.
 void MainMenu(shell::Program& p);

@@ -209,26 +209,6 @@ TEST(ReadMenuDigit, IgnoresEverythingButAllowedDigits) {
   }
 }
 
-TEST(MapEditKey, TranslatesTheSecondCode) {
-  struct Case {
-    uint8_t second;
-    uint8_t expected;
-  };
-  const Case cases[] = {
-      {59, 17}, {71, 1},  {72, 5}, {73, 5},   {75, 19},  {77, 4},   {79, 17}, {80, 24},
-      {81, 24}, {82, 22}, {83, 7}, {60, '<'}, {65, 'A'}, {68, 'D'}, {30, 30}, {133, 133},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(static_cast<int>(c.second));
-    fake::FakeMachine m;
-    m.console.Keys(fake::Ext(c.second).substr(1));
-    uint8_t key = 0;
-    MapEditKey(m.program, key);
-    EXPECT_EQ(key, c.expected);
-    EXPECT_TRUE(m.console.ScriptDone());
-  }
-}
-
 // Any key but 0 is left as it is and reads nothing (the empty script would
 // fail the test at once).
 TEST(MapEditKey, PlainKeysStay) {

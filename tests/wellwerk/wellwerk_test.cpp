@@ -113,7 +113,7 @@ TEST(Parameters, FirstLettersWithDefaults) {
 TEST(StartScreen, BigLettersAndVersionLine) {
   fake::FakeMachine m;
   shell::LoadColors(m.program);
-  wellwerk::ShowSplash(m.program, 0);
+  wellwerk::ShowSplash(m.program, wellwerk::SplashMode::StartScreen);
   const platform::TextScreen& s = m.Screen();
   auto blocks = [&](int fromRow, int toRow) {
     int n = 0;
