@@ -3,7 +3,7 @@
 #include <cmath>
 #include <numbers>
 
-#include "shell/degree_math.h"
+#include "platform/degree_math.h"
 
 namespace moon {
 namespace {
@@ -45,7 +45,7 @@ Ext calendarDays(double day, double month, double year) {
 }
 
 Ext sinDeg(Ext x) {
-  return shell::SinDeg(static_cast<double>(x));
+  return platform::SinDeg(static_cast<double>(x));
 }
 
 }  // namespace
@@ -155,9 +155,9 @@ MoonPhase ComputeMoonPhase(double day, double month, double year, double utHours
   // The Sun: Earth's orbit from Kepler's equation, five passes.
   const Ext e = static_cast<double>(0.01673L - 0.000042L * T);
   const Ext omega = static_cast<double>(
-      shell::Normalize360(static_cast<double>(102.0804L + 1.7192L * T)) * kPhasePi / 180);
+      platform::Normalize360(static_cast<double>(102.0804L + 1.7192L * T)) * kPhasePi / 180);
   const Ext M = static_cast<double>(
-      shell::Normalize360(static_cast<double>(358.0007L + 35999.0498L * T)) * kPhasePi / 180);
+      platform::Normalize360(static_cast<double>(358.0007L + 35999.0498L * T)) * kPhasePi / 180);
   Ext E = M;
   for (int pass = 0; pass < 5; ++pass) E = static_cast<double>(M + e * std::sin(E));
   const Ext x = static_cast<double>(std::cos(E) - e);
@@ -177,7 +177,7 @@ MoonPhase ComputeMoonPhase(double day, double month, double year, double utHours
 
   MoonPhase result;
   result.SunLongitude = static_cast<double>(
-      shell::Normalize360(static_cast<double>((L + kPhasePi) * 180 / kPhasePi)));
+      platform::Normalize360(static_cast<double>((L + kPhasePi) * 180 / kPhasePi)));
 
   // The Moon: a 13-term series in degrees.
   const Ext T2 = static_cast<double>(T * T);
@@ -194,8 +194,8 @@ MoonPhase ComputeMoonPhase(double day, double month, double year, double utHours
       0.0411L * sinDeg(Mm - Ms) + 0.0461L * sinDeg(D2 - Ms) + 0.0589L * sinDeg(D2 - 2 * Mm) -
       0.0303L * sinDeg(Mm + Ms));
 
-  result.MoonLongitude = static_cast<double>(shell::Normalize360(lambda));
-  result.Elongation = static_cast<double>(shell::Normalize360(
+  result.MoonLongitude = static_cast<double>(platform::Normalize360(lambda));
+  result.Elongation = static_cast<double>(platform::Normalize360(
       static_cast<double>(static_cast<Ext>(result.MoonLongitude) - result.SunLongitude)));
   const Ext half = sinDeg(static_cast<Ext>(result.Elongation) / 2);
   result.PhasePercent = static_cast<double>(std::trunc(100 * half * half + 0.5L));

@@ -8,14 +8,14 @@
 #include <limits>
 
 #include "locator/locator_conversions.h"
-#include "shell/degree_math.h"
+#include "platform/degree_math.h"
 
 namespace satellite {
 namespace {
 
 // Double precision carries every figure the screens show with digits to
 // spare, at a fraction of the cost of the long double library.
-using D = shell::DegreeMath<double>;
+using D = platform::DegreeMath<double>;
 
 constexpr double kR = kEarthRadius;
 
@@ -261,7 +261,7 @@ OrbitState PrepareOrbit(const KeplerElementSet& el, double fileMeanMotion,
   o.MeanMotion = (dn0 - o.PerigeeDay) * el.Decay + fileMeanMotion;
 
   o.Period = 1440.0 / o.MeanMotion;
-  o.SemiMajorAxis = static_cast<double>(shell::Power(2.0 / 3.0, kKeplerConstant * o.Period));
+  o.SemiMajorAxis = static_cast<double>(platform::Power(2.0 / 3.0, kKeplerConstant * o.Period));
 
   const double g = (1.0 - e * e) * (1.0 - e * e) * std::pow(o.SemiMajorAxis / kR, 3.5);
   const double cosI = o.CosInclination;

@@ -4,8 +4,8 @@
 #include <string>
 
 #include "platform/cp437.h"
+#include "platform/degree_math.h"
 #include "satellite/tracking_screen.h"
-#include "shell/degree_math.h"
 #include "shell/input_fields.h"
 #include "shell/number_format.h"
 #include "shell/screen.h"
@@ -18,13 +18,13 @@ using shell::Program;
 // The degree helpers take stored reals; the intermediates here are
 // extended and go in rounded, as everywhere else.
 long double sinD(long double x) {
-  return shell::SinDeg(static_cast<double>(x));
+  return platform::SinDeg(static_cast<double>(x));
 }
 long double cosD(long double x) {
-  return shell::CosDeg(static_cast<double>(x));
+  return platform::CosDeg(static_cast<double>(x));
 }
 long double n360(long double x) {
-  return shell::Normalize360(static_cast<double>(x));
+  return platform::Normalize360(static_cast<double>(x));
 }
 
 constexpr long double kEclipticObliquity = 23.45229444L;  // degrees
@@ -64,8 +64,8 @@ SunAngleResult ComputeSunAngle(const WorkingDate& date, double observerLongitude
   const long double meanLongitude = n360(335.73L + 0.9856473L * d);
   const long double lambda = n360(meanLongitude + 1.92L * sinD(meanLongitude - 282.55L));
   const long double delta =
-      shell::ArcSinDeg(static_cast<double>(sinD(lambda) * sinD(kEclipticObliquity)));
-  long double alpha = 0.1L + shell::ArcCosDeg(static_cast<double>(cosD(lambda) / cosD(delta)));
+      platform::ArcSinDeg(static_cast<double>(sinD(lambda) * sinD(kEclipticObliquity)));
+  long double alpha = 0.1L + platform::ArcCosDeg(static_cast<double>(cosD(lambda) / cosD(delta)));
   if (delta < 0) alpha = 360.0L - alpha;
   r.SunDeclination = static_cast<double>(delta);
   r.SunRightAscension = static_cast<double>(alpha);
@@ -91,7 +91,7 @@ SunAngleResult ComputeSunAngle(const WorkingDate& date, double observerLongitude
   const long double sy = cosD(delta) * sinD(alpha);
   const long double sz = sinD(delta);
 
-  long double angle = shell::ArcCosDeg(static_cast<double>(zx * sx + zy * sy + zz * sz));
+  long double angle = platform::ArcCosDeg(static_cast<double>(zx * sx + zy * sy + zz * sz));
   r.Illumination = static_cast<double>(100.0L * sinD(angle));
   if (angle > 90.0L) angle = 180.0L - angle;
   r.SunAngle = static_cast<double>(angle);
@@ -100,7 +100,7 @@ SunAngleResult ComputeSunAngle(const WorkingDate& date, double observerLongitude
   const long double ny = -cosO * sinI;
   const long double nz = cosI;
   r.SolarElevation =
-      static_cast<double>(shell::ArcSinDeg(static_cast<double>(nx * sx + ny * sy + nz * sz)));
+      static_cast<double>(platform::ArcSinDeg(static_cast<double>(nx * sx + ny * sy + nz * sz)));
 
   long double alpha2 = alpha;
   if (raan > alpha) alpha2 += 360.0L;

@@ -4,7 +4,7 @@
 #include <cstdio>
 #include <span>
 
-#include "shell/number_conversion.h"
+#include "platform/number_conversion.h"
 
 namespace satellite {
 namespace {
@@ -27,7 +27,7 @@ std::string_view columns(std::string_view line, std::size_t first, std::size_t l
 // The number as the entry screen converts typed text, so that an imported
 // value and the same digits typed in are the same double.
 double toReal(std::string_view text) {
-  return static_cast<double>(shell::ParseDosReal(text));
+  return static_cast<double>(platform::ParseDosReal(text));
 }
 
 // Leading blanks, an optional sign when allowed, digits with at most one
