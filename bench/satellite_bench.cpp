@@ -3,16 +3,17 @@
 // what bench/satellite_vs_sgp4.sh sets beside SGP4 from satellite.js.
 #include <benchmark/benchmark.h>
 
-#include "satellite/propagation.h"
+#include "orbit/propagation.h"
+#include "satellite/satellite_context.h"
 
 namespace {
 
-using satellite::ComputePosition;
-using satellite::KeplerElementSet;
-using satellite::Observer;
-using satellite::OrbitState;
-using satellite::PrepareOrbit;
-using satellite::WorkingDate;
+using orbit::ComputePosition;
+using orbit::KeplerElementSet;
+using orbit::Observer;
+using orbit::OrbitState;
+using orbit::PrepareOrbit;
+using orbit::WorkingDate;
 
 // The low orbit of the propagation tests; its TLE form is in the script.
 KeplerElementSet lowOrbit() {
@@ -39,7 +40,7 @@ constexpr int kSteps = kDays * kMinutesPerDay;  // 44,640
 
 void BM_ComputePosition(benchmark::State& state) {
   const KeplerElementSet e = lowOrbit();
-  const Observer observer = satellite::ObserverAt("JO40AA");
+  const Observer observer = satellite::SiteAt("JO40AA");
   const WorkingDate date{17, 12, 126};
   OrbitState orbit = PrepareOrbit(e, e.MeanMotion, "ISS", date);
   int minute = 0;
@@ -55,7 +56,7 @@ BENCHMARK(BM_ComputePosition);
 
 void BM_MonthOfMinuteSteps(benchmark::State& state) {
   const KeplerElementSet e = lowOrbit();
-  const Observer observer = satellite::ObserverAt("JO40AA");
+  const Observer observer = satellite::SiteAt("JO40AA");
   double visible = 0;
   for (auto _ : state) {
     for (int day = 1; day <= kDays; ++day) {

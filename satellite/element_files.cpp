@@ -1,7 +1,6 @@
 #include "satellite/element_files.h"
 
 #include "platform/cp437.h"
-#include "platform/record_codec.h"
 #include "shell/file_error.h"
 #include "shell/own_qth_file.h"
 #include "shell/screen.h"
@@ -20,7 +19,7 @@ void showMessage(shell::Program& p, std::string_view text, int milliseconds) {
 // Reads the sixteen 8-byte records of an element file.
 int readElementRecords(platform::RecordFile& file, std::string& bytes) {
   std::string record;
-  for (std::size_t n = 0; n < kElementCount; ++n) {
+  for (std::size_t n = 0; n < orbit::kElementCount; ++n) {
     if (int code = file.Read(record)) return code;
     bytes += record;
   }
@@ -30,7 +29,7 @@ int readElementRecords(platform::RecordFile& file, std::string& bytes) {
 }  // namespace
 
 bool LoadElementSet(shell::Program& p, SatelliteContext& ctx) {
-  platform::RecordFile file(p.machine.Disk(), ctx.DataFileName, kElementRecordSize);
+  platform::RecordFile file(p.machine.Disk(), ctx.DataFileName, orbit::kElementRecordSize);
   const int opened = file.Reset(platform::Access::Read);
   p.LastIoResult = static_cast<int16_t>(opened);
   if (opened == 2) {
@@ -46,57 +45,14 @@ bool LoadElementSet(shell::Program& p, SatelliteContext& ctx) {
   int code = readElementRecords(file, bytes);
   const int closed = file.Close();
   if (code == 0) code = closed;
-  KeplerElementSet read;
-  if (!shell::CheckIo(p, code) || !UnpackElementSet(bytes, read)) {
+  orbit::KeplerElementSet read;
+  if (!shell::CheckIo(p, code) || !orbit::UnpackElementSet(bytes, read)) {
     ctx.ElementStatus = kUnreadableElementFile;
     return false;
   }
   ctx.Elements = read;
   ctx.FileMeanMotion = read.MeanMotion;
   return true;
-}
-
-int StoreElementSetFile(platform::Files& files, std::string_view name,
-                        const KeplerElementSet& elements) {
-  return platform::ReplaceFile(files, name, PackElementSet(elements));
-}
-
-std::string PackSatelliteName(std::string_view name) {
-  std::string record(kSatelliteNameRecordSize, '\0');
-  platform::PutShortString(record, kSatelliteNameOffset, kRegisteredNameCapacity, name);
-  return record;
-}
-
-std::string UnpackSatelliteName(std::string_view record) {
-  return platform::GetShortString(record, kSatelliteNameOffset, kRegisteredNameCapacity);
-}
-
-int AppendSatelliteName(platform::Files& files, std::string_view name) {
-  platform::RecordFile file(files, kSatelliteNameFile, kSatelliteNameRecordSize);
-  int code = file.Reset();
-  if (code == 2) code = file.Rewrite();
-  if (code) return code;
-  int64_t records = 0;
-  code = file.Size(records);
-  if (code == 0) code = file.Seek(records);
-  if (code == 0) code = file.Write(PackSatelliteName(name));
-  if (code == 0) code = file.Flush();
-  const int closed = file.Close();
-  return code ? code : closed;
-}
-
-int ReadSatelliteNames(platform::Files& files, std::vector<std::string>& names) {
-  platform::RecordFile file(files, kSatelliteNameFile, kSatelliteNameRecordSize);
-  if (int code = file.Reset(platform::Access::Read)) return code;
-  int64_t records = 0;
-  int code = file.Size(records);
-  std::string record;
-  for (int64_t n = 0; code == 0 && n < records; ++n) {
-    code = file.Read(record);
-    if (code == 0) names.push_back(UnpackSatelliteName(record));
-  }
-  const int closed = file.Close();
-  return code ? code : closed;
 }
 
 void LoadOwnLocator(shell::Program& p, SatelliteContext& ctx) {

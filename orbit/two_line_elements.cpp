@@ -1,4 +1,4 @@
-#include "satellite/two_line_elements.h"
+#include "orbit/two_line_elements.h"
 
 #include <cmath>
 #include <cstdio>
@@ -6,7 +6,7 @@
 
 #include "platform/number_conversion.h"
 
-namespace satellite {
+namespace orbit {
 namespace {
 
 bool isDigit(char c) {
@@ -403,4 +403,4 @@ bool IsOwnSatelliteName(std::string_view name) {
   return true;
 }
 
-}  // namespace satellite
+}  // namespace orbit
