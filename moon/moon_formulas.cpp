@@ -4,6 +4,7 @@
 #include <numbers>
 
 #include "platform/degree_math.h"
+#include "shell/number_format.h"
 
 namespace moon {
 namespace {
@@ -217,14 +218,7 @@ std::string FormatHours(double hours, int mode) {
   double m = static_cast<double>(60 * frac(x));
   Ext s = std::nearbyint(60 * frac(static_cast<Ext>(m)));
   Ext mm = std::trunc(static_cast<Ext>(m));
-  if (s >= 60) {
-    s -= 60;
-    mm += 1;
-  }
-  if (mm >= 60) {
-    mm -= 60;
-    h += 1;
-  }
+  shell::CarrySixties(h, mm, s);
   if (h >= 24) h -= 24;
   auto twoDigits = [](Ext v) {
     std::string text = std::to_string(static_cast<long long>(v));

@@ -2,7 +2,7 @@
 
 #include "platform/cp437.h"
 #include "shell/file_error.h"
-#include "shell/own_qth_file.h"
+#include "shell/own_locator.h"
 #include "shell/screen.h"
 
 namespace satellite {
@@ -56,27 +56,13 @@ bool LoadElementSet(shell::Program& p, SatelliteContext& ctx) {
 }
 
 void LoadOwnLocator(shell::Program& p, SatelliteContext& ctx) {
-  platform::Files& files = p.machine.Disk();
   std::string locator;
-  const int code = shell::LoadOwnQthFile(files, locator);
-  p.LastIoResult = static_cast<int16_t>(code);
-  if (code == 2) {
-    shell::ClearScreen(p);
-    shell::DrawFrame(p);
-    shell::WriteCentered(p, "Keinen QTH-Kenner! Bitte eingeben mit Option 8 des Hauptmenüs"_cp, 10);
-    ctx.Site.ActiveLocator = shell::kDefaultLocator;
-    ctx.ElementStatus = kNoLocatorFile;
-    if (!shell::CheckIo(p, shell::StoreOwnQthFile(files, ctx.Site.ActiveLocator))) return;
-    p.OwnLocator = ctx.Site.ActiveLocator;
-    p.machine.Delay(1000);
-    return;
-  }
-  if (!shell::CheckIo(p, code)) {
-    ctx.ElementStatus = kNoLocatorFile;
-    return;
-  }
+  const shell::OwnLocatorRead read = shell::ReadOwnLocator(p, locator);
+  // Nothing is computed for a place the file did not give.
+  if (read != shell::OwnLocatorRead::kRead) ctx.ElementStatus = kNoLocatorFile;
+  if (read == shell::OwnLocatorRead::kUnreadable) return;
   ctx.Site.ActiveLocator = locator;
-  p.OwnLocator = locator;
+  if (read != shell::OwnLocatorRead::kNotStored) p.OwnLocator = locator;
 }
 
 }  // namespace satellite

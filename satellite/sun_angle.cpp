@@ -25,7 +25,6 @@ void SunAngleScreen(Program& p, SatelliteContext& ctx) {
     shell::ClearScreen(p);
     shell::DrawFrame(p);
     EnterDate(p, ctx);
-    ctx.TrackingMode = kOrbitListMode;
     PrepareOrbit(p, ctx);
     ComputePosition(p, ctx);
 
@@ -82,7 +81,7 @@ void SunAngleScreen(Program& p, SatelliteContext& ctx) {
     shell::RestoreCursor(p);
     if (choice == 0) {
       shell::ClearScreen(p);
-      // The list mode was for the computation only; the menu goes on from 0.
+      // The menu goes on from 0.
       ctx.TrackingMode = kLeaveTracking;
       return;
     }

@@ -365,14 +365,11 @@ void ShowTrackingScreen(Program& p, SatelliteContext& ctx) {
 }
 
 void TrackingStep(Program& p, SatelliteContext& ctx) {
-  if (ctx.ProgramOption != kDayListOption) {
-    countUp(ctx.KeyPollCount);
-    if (ctx.TrackingMode == kClockSynchronous && ctx.KeyPollCount > 2 && !pollTrackingKeys(p, ctx))
-      return;
-  }
+  countUp(ctx.KeyPollCount);
+  if (ctx.TrackingMode == kClockSynchronous && ctx.KeyPollCount > 2 && !pollTrackingKeys(p, ctx))
+    return;
   ComputePosition(p, ctx);
-  if (ctx.TrackingMode != kOrbitListMode && ctx.ProgramOption != kDayListOption)
-    ShowTrackingScreen(p, ctx);
+  ShowTrackingScreen(p, ctx);
 }
 
 void RunTracking(Program& p, SatelliteContext& ctx) {

@@ -565,14 +565,15 @@ TEST_F(TrackingTest, StepsOfListsComputeWithoutDrawing) {
   PrepareOrbit(m.program, ctx);
   ctx.UtcHours = 5.3;
   ctx.TrackingMode = kOrbitListMode;
-  TrackingStep(m.program, ctx);
+  ComputePosition(m.program, ctx);
   EXPECT_NEAR(ctx.Orbit.Elevation, 32.80, 0.005);
-  EXPECT_EQ(ctx.KeyPollCount, 1);
+  EXPECT_EQ(ctx.Texts.UtcText, "05:18:00");
+  EXPECT_EQ(ctx.KeyPollCount, 0);
   EXPECT_EQ(ctx.RefreshCount, 0);
   ctx.ProgramOption = kDayListOption;
   ctx.TrackingMode = kLeaveTracking;
-  TrackingStep(m.program, ctx);
-  EXPECT_EQ(ctx.KeyPollCount, 1);
+  ComputePosition(m.program, ctx);
+  EXPECT_EQ(ctx.KeyPollCount, 0);
   EXPECT_EQ(ctx.RefreshCount, 0);
   EXPECT_EQ(fake::RowText(m.Screen(), 3), std::string(80, ' '));
 }
