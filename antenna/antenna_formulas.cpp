@@ -3,7 +3,7 @@
 #include <cmath>
 #include <numbers>
 
-#include "shell/degree_math.h"
+#include "platform/degree_math.h"
 
 namespace antenna {
 
@@ -160,9 +160,9 @@ YagiStacking ComputeStackingDistances(double h, double v, double f) {
   r.wavelength = static_cast<double>(kLightMetres / f);
   r.dipole = dipoleGain(h, v);
   r.horizontalDistance =
-      static_cast<double>(r.wavelength / (2.0L * shell::SinDeg(static_cast<double>(h / 2.0L))));
+      static_cast<double>(r.wavelength / (2.0L * platform::SinDeg(static_cast<double>(h / 2.0L))));
   r.verticalDistance =
-      static_cast<double>(r.wavelength / (2.0L * shell::SinDeg(static_cast<double>(v / 2.0L))));
+      static_cast<double>(r.wavelength / (2.0L * platform::SinDeg(static_cast<double>(v / 2.0L))));
   r.twoAntennaGain = r.dipole + 2.7L;
   r.fourAntennaGain = r.dipole + 5.4L;
   r.hPlaneBeamwidth = v / 2.0L;
@@ -184,12 +184,12 @@ HelixDesign ComputeHelixAntenna(double f, double turns) {
   r.feedImpedance = static_cast<double>(140.0L * cw);
   r.matchingImpedance = static_cast<double>(std::sqrt(50.0L * r.feedImpedance));
   const double g = static_cast<double>(15.0L * (cw * cw) * n * sw * lambda);
-  r.isotropicGain = static_cast<double>(10.0L * shell::Log10(g));
+  r.isotropicGain = static_cast<double>(10.0L * platform::Log10(g));
   r.linearDipoleGain = static_cast<double>(r.isotropicGain - 2.15L);
   r.crossedDipoleGain = static_cast<double>(r.isotropicGain - 2.15L - 1.78L);
   r.beamwidth = static_cast<double>(52.0L / (cw * std::sqrt(n * sw * lambda)));
   r.pitchAngle = static_cast<double>(
-      shell::ArcTanDeg(static_cast<double>(sw / (std::numbers::pi_v<long double> * dw))));
+      platform::ArcTanDeg(static_cast<double>(sw / (std::numbers::pi_v<long double> * dw))));
   r.firstTurnDistance = static_cast<double>(12.0L * lambda);
   r.minimumWireDiameter = static_cast<double>(10000.0L * 0.001L * lambda);
   r.circumference = static_cast<double>(100.0L * cw * lambda);

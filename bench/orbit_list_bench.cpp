@@ -48,7 +48,7 @@ struct Bench {
 
 satellite::SatelliteContext workedSatellite() {
   satellite::SatelliteContext ctx;
-  satellite::KeplerElementSet& e = ctx.Elements;
+  orbit::KeplerElementSet& e = ctx.Elements;
   e.Epoch = 126350.5;
   e.Inclination = 51.64;
   e.Raan = 120.5;
@@ -57,8 +57,8 @@ satellite::SatelliteContext workedSatellite() {
   e.MeanAnomaly = 270.0;
   e.MeanMotion = 15.5;
   e.EpochRevolution = 50000;
-  satellite::ApplyScheduleDefaults(e);
-  satellite::DecodeEpochDate(e);
+  orbit::ApplyScheduleDefaults(e);
+  orbit::DecodeEpochDate(e);
   ctx.FileMeanMotion = e.MeanMotion;
   ctx.SatelliteName = "ISS";
   ctx.Site.ActiveLocator = "JO40AA";

@@ -1,18 +1,20 @@
-// One propagation step, and a month of one-minute steps with look angles as
-// the orbit lists run them (the per-date stage once a day). The month is
+// One propagation step (alone, and with the clock and weekday texts the
+// screens make of it), and a month of one-minute steps with look angles and
+// those texts as the orbit lists run them (the per-date stage once a day). The month is
 // what bench/satellite_vs_sgp4.sh sets beside SGP4 from satellite.js.
 #include <benchmark/benchmark.h>
 
-#include "satellite/propagation.h"
+#include "orbit/propagation.h"
+#include "satellite/satellite_context.h"
 
 namespace {
 
-using satellite::ComputePosition;
-using satellite::KeplerElementSet;
-using satellite::Observer;
-using satellite::OrbitState;
-using satellite::PrepareOrbit;
-using satellite::WorkingDate;
+using orbit::ComputePosition;
+using orbit::KeplerElementSet;
+using orbit::Observer;
+using orbit::OrbitState;
+using orbit::PrepareOrbit;
+using orbit::WorkingDate;
 
 // The low orbit of the propagation tests; its TLE form is in the script.
 KeplerElementSet lowOrbit() {
@@ -39,7 +41,7 @@ constexpr int kSteps = kDays * kMinutesPerDay;  // 44,640
 
 void BM_ComputePosition(benchmark::State& state) {
   const KeplerElementSet e = lowOrbit();
-  const Observer observer = satellite::ObserverAt("JO40AA");
+  const Observer observer = satellite::SiteAt("JO40AA");
   const WorkingDate date{17, 12, 126};
   OrbitState orbit = PrepareOrbit(e, e.MeanMotion, "ISS", date);
   int minute = 0;
@@ -53,20 +55,47 @@ void BM_ComputePosition(benchmark::State& state) {
 }
 BENCHMARK(BM_ComputePosition);
 
+// The step as the tracking screen and the lists run it: the figures and
+// the clock and weekday texts made of them.
+void BM_StepWithTexts(benchmark::State& state) {
+  const KeplerElementSet e = lowOrbit();
+  const satellite::TrackingSite site = satellite::SiteAt("JO40AA");
+  const WorkingDate date{17, 12, 126};
+  OrbitState orbit = PrepareOrbit(e, e.MeanMotion, "ISS", date);
+  satellite::OrbitTexts texts;
+  satellite::SetDateTexts(date, texts);
+  int minute = 0;
+  for (auto _ : state) {
+    const double hours = minute / 60.0;
+    ComputePosition(e, site, date, hours, orbit);
+    satellite::SetStepTexts(orbit, hours, site.WestLongitude, site.ZoneCorrection, texts);
+    benchmark::DoNotOptimize(orbit.Elevation);
+    benchmark::DoNotOptimize(texts.UtcText.data());
+    minute = (minute + 1) % kMinutesPerDay;
+  }
+  state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_StepWithTexts);
+
 void BM_MonthOfMinuteSteps(benchmark::State& state) {
   const KeplerElementSet e = lowOrbit();
-  const Observer observer = satellite::ObserverAt("JO40AA");
+  const satellite::TrackingSite site = satellite::SiteAt("JO40AA");
+  satellite::OrbitTexts texts;
   double visible = 0;
   for (auto _ : state) {
     for (int day = 1; day <= kDays; ++day) {
       const WorkingDate date{day, 12, 126};
       OrbitState orbit = PrepareOrbit(e, e.MeanMotion, "ISS", date);
+      satellite::SetDateTexts(date, texts);
       for (int minute = 0; minute < kMinutesPerDay; ++minute) {
-        ComputePosition(e, observer, date, minute / 60.0, orbit);
+        const double hours = minute / 60.0;
+        ComputePosition(e, site, date, hours, orbit);
+        satellite::SetStepTexts(orbit, hours, site.WestLongitude, site.ZoneCorrection, texts);
         if (orbit.Elevation > 0) visible += orbit.Azimuth;
       }
     }
     benchmark::DoNotOptimize(visible);
+    benchmark::DoNotOptimize(texts.UtcText.data());
   }
   state.SetItemsProcessed(state.iterations() * kSteps);
   state.counters["ns_per_step"] =

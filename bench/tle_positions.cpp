@@ -10,9 +10,10 @@
 #include <sstream>
 #include <string>
 
+#include "orbit/propagation.h"
+#include "orbit/two_line_elements.h"
 #include "platform/clock.h"
-#include "satellite/propagation.h"
-#include "satellite/two_line_elements.h"
+#include "satellite/satellite_context.h"
 
 int main(int argc, char** argv) {
   if (argc < 6) {
@@ -22,27 +23,27 @@ int main(int argc, char** argv) {
   std::ifstream in(argv[1], std::ios::binary);
   std::ostringstream text;
   text << in.rdbuf();
-  const satellite::TleReadResult read = satellite::ReadTwoLineElements(text.str());
+  const orbit::TleReadResult read = orbit::ReadTwoLineElements(text.str());
   if (read.Sets.empty()) {
     std::fprintf(stderr, "no set in %s\n", argv[1]);
     return 2;
   }
-  satellite::KeplerElementSet elements;
+  orbit::KeplerElementSet elements;
   std::string why;
-  if (!satellite::ToKeplerElementSet(read.Sets[0], elements, why)) {
+  if (!orbit::ToKeplerElementSet(read.Sets[0], elements, why)) {
     std::fprintf(stderr, "%s\n", why.c_str());
     return 2;
   }
   if (argc > 6 && std::string(argv[6]) == "--double-decay") elements.Decay *= 2;
-  const satellite::Observer observer = satellite::ObserverAt(argv[2]);
+  const orbit::Observer observer = satellite::SiteAt(argv[2]);
   const long long start = std::atoll(argv[3]);
   const long long step = std::atoll(argv[4]);
   const long long count = std::atoll(argv[5]);
 
   const double fileMeanMotion = elements.MeanMotion;
   long long preparedDay = -1;
-  satellite::WorkingDate date;
-  satellite::OrbitState orbit;
+  orbit::WorkingDate date;
+  orbit::OrbitState orbit;
   for (long long k = 0; k < count; ++k) {
     const long long t = start + k * step;
     const long long day = t / 86400;
@@ -51,12 +52,12 @@ int main(int argc, char** argv) {
       const platform::DosDate civil = platform::CivilFromDays(day);
       date = {civil.day, civil.month, civil.year - 1900};
       elements.MeanMotion = fileMeanMotion;
-      orbit = satellite::PrepareOrbit(elements, fileMeanMotion, "", date);
+      orbit = orbit::PrepareOrbit(elements, fileMeanMotion, "", date);
       elements.MeanMotion = orbit.MeanMotion;
       preparedDay = day;
     }
     const double utcHours = static_cast<double>(t - day * 86400) / 3600.0;
-    satellite::ComputePosition(elements, observer, date, utcHours, orbit);
+    orbit::ComputePosition(elements, observer, date, utcHours, orbit);
     std::printf("%lld %.6f %.6f %.6f %.6f\n", t, orbit.SatLatitude, orbit.SatLongitude,
                 orbit.Elevation, orbit.Azimuth);
   }

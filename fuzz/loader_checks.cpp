@@ -17,14 +17,14 @@
 #include "logbook/qso_files.h"
 #include "logbook/qso_record.h"
 #include "logbook/station_data.h"
+#include "orbit/kepler_elements.h"
+#include "orbit/propagation.h"
+#include "orbit/two_line_elements.h"
 #include "platform/dos_result.h"
 #include "platform/files.h"
 #include "satellite/element_files.h"
-#include "satellite/kepler_elements.h"
 #include "satellite/own_satellite_register.h"
-#include "satellite/propagation.h"
 #include "satellite/satellite_context.h"
-#include "satellite/two_line_elements.h"
 #include "shell/color_file.h"
 #include "shell/own_qth_file.h"
 #include "shell/program.h"
@@ -198,8 +198,8 @@ std::string CheckElementFile(std::string_view bytes) {
   shell::Program p(m.Machine());
   satellite::SatelliteContext ctx;
   ctx.DataFileName = kElementFileName;
-  const satellite::KeplerElementSet& e = ctx.Elements;
-  const std::string before = satellite::PackElementSet(e);
+  const orbit::KeplerElementSet& e = ctx.Elements;
+  const std::string before = orbit::PackElementSet(e);
   const bool loaded = satellite::LoadElementSet(p, ctx);
   if (bytes.size() < 128) {
     // Too short: the error window, once, and the set as it was.
@@ -207,7 +207,7 @@ std::string CheckElementFile(std::string_view bytes) {
     HOLDS(ctx.ElementStatus == satellite::kUnreadableElementFile);
     HOLDS(p.LastIoResult == platform::kDiskReadError);
     HOLDS(m.KeysRead() == 1);
-    HOLDS(satellite::PackElementSet(e) == before);
+    HOLDS(orbit::PackElementSet(e) == before);
   } else {
     HOLDS(loaded);
     HOLDS(ctx.ElementStatus == satellite::kStatusNormal);
@@ -242,7 +242,7 @@ std::string CheckElementOrbit(std::string_view bytes) {
   p.CurrentDay = 22;
   p.CurrentMonth = 12;
   p.CurrentYearSince1900 = 126;
-  ctx.Site = satellite::ObserverAt("JO62QM");
+  ctx.Site = satellite::SiteAt("JO62QM");
   satellite::PrepareOrbit(p, ctx);
   ctx.UtcHours = 11.75;
   satellite::ComputePosition(p, ctx);
@@ -439,10 +439,10 @@ std::string CheckCardMask(std::string_view bytes) {
 }
 
 std::string CheckTwoLineElements(std::string_view text) {
-  const satellite::TleReadResult read = satellite::ReadTwoLineElements(text);
+  const orbit::TleReadResult read = orbit::ReadTwoLineElements(text);
   const auto lines = static_cast<int>(std::count(text.begin(), text.end(), '\n')) + 1;
   int previous = 0;
-  for (const satellite::TwoLineElementSet& set : read.Sets) {
+  for (const orbit::TwoLineElementSet& set : read.Sets) {
     // In text order, each set's lines within the text, its name before it.
     HOLDS(set.FirstLine > previous && set.FirstLine < lines);
     HOLDS(set.NameLine == 0 || (set.NameLine > previous && set.NameLine < set.FirstLine));
@@ -453,28 +453,28 @@ std::string CheckTwoLineElements(std::string_view text) {
                               set.Eccentricity, set.ArgPerigee,    set.MeanAnomaly,
                               set.MeanMotion,   set.Revolution};
     for (double x : numbers) HOLDS(std::isfinite(x));
-    const std::string name = satellite::OwnSatelliteNameFrom(set.Name);
-    HOLDS(name.empty() || (name.size() <= 8 && satellite::IsOwnSatelliteName(name)));
+    const std::string name = orbit::OwnSatelliteNameFrom(set.Name);
+    HOLDS(name.empty() || (name.size() <= 8 && orbit::IsOwnSatelliteName(name)));
 
     // What the conversion takes, the entry screen would have taken, and
     // it stores as an element file that reads back bit for bit.
-    satellite::KeplerElementSet elements;
+    orbit::KeplerElementSet elements;
     std::string why;
-    if (!satellite::ToKeplerElementSet(set, elements, why)) {
+    if (!orbit::ToKeplerElementSet(set, elements, why)) {
       HOLDS(!why.empty());
       continue;
     }
-    for (int field = satellite::kFirstElementField; field <= satellite::kLastElementField; ++field)
-      HOLDS(satellite::AcceptsElementValue(field, satellite::ElementField(elements, field), false));
-    const std::string bytes = satellite::PackElementSet(elements);
+    for (int field = orbit::kFirstElementField; field <= orbit::kLastElementField; ++field)
+      HOLDS(orbit::AcceptsElementValue(field, orbit::ElementField(elements, field), false));
+    const std::string bytes = orbit::PackElementSet(elements);
     HOLDS(bytes.size() == 128);
-    satellite::KeplerElementSet back;
-    HOLDS(satellite::UnpackElementSet(bytes, back));
-    HOLDS(satellite::PackElementSet(back) == bytes);
+    orbit::KeplerElementSet back;
+    HOLDS(orbit::UnpackElementSet(bytes, back));
+    HOLDS(orbit::PackElementSet(back) == bytes);
     for (std::size_t i = 0; i < 16; ++i)
       HOLDS(std::isfinite(std::bit_cast<double>(littleEndian64(bytes, 8 * i))));
   }
-  for (const satellite::TleReadError& e : read.Errors) {
+  for (const orbit::TleReadError& e : read.Errors) {
     HOLDS(e.Line >= 1 && e.Line <= lines);
     HOLDS(!e.Message.empty());
   }

@@ -7,13 +7,13 @@
 #include <string>
 
 #include "fuzz/fuzz_check.h"
-#include "shell/number_conversion.h"
+#include "platform/number_conversion.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
   std::string text(reinterpret_cast<const char*>(data), size);
-  long double value = shell::ParseDosReal(text);
+  long double value = platform::ParseDosReal(text);
   FUZZ_CHECK(std::isfinite(value));
   FUZZ_CHECK(std::fabs(value) <= static_cast<long double>(DBL_MAX));
-  FUZZ_CHECK(shell::ParseDosReal(text + "x") == 0);
+  FUZZ_CHECK(platform::ParseDosReal(text + "x") == 0);
   return 0;
 }

@@ -1,6 +1,6 @@
 #include "locator/distance_bearing.h"
 
-#include "shell/degree_math.h"
+#include "platform/degree_math.h"
 
 namespace locator {
 
@@ -12,13 +12,13 @@ constexpr long double kKmPerDegree = 111.1949266L;
 // The degree functions take stored reals; the extended working values are
 // rounded to double on the way in, as every caller of them does.
 long double sinDeg(long double x) {
-  return shell::SinDeg(static_cast<double>(x));
+  return platform::SinDeg(static_cast<double>(x));
 }
 long double cosDeg(long double x) {
-  return shell::CosDeg(static_cast<double>(x));
+  return platform::CosDeg(static_cast<double>(x));
 }
 long double arcCosDeg(long double x) {
-  return shell::ArcCosDeg(static_cast<double>(x));
+  return platform::ArcCosDeg(static_cast<double>(x));
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "platform/cp437.h"
+#include "shell/number_format.h"
 
 namespace locator {
 
@@ -173,14 +174,7 @@ std::string FormatDms(long double x, int hemisphereKind) {
   const long double s = (m - std::trunc(m)) * 60.0L;
   long long seconds = static_cast<long long>(std::fabs(std::nearbyint(s)));
   // Rounding the seconds must never show 60 seconds or 60 minutes.
-  if (seconds >= 60) {
-    seconds = 0;
-    minutes += 1;
-    if (minutes >= 60) {
-      minutes = 0;
-      degrees += x < 0.0L ? -1 : 1;
-    }
-  }
+  shell::CarrySixties(degrees, minutes, seconds, x < 0.0L ? -1LL : 1LL);
 
   std::string word;
   if (hemisphereKind == kLatitudeKind) {

@@ -4,12 +4,12 @@
 
 #include "locator/locator_conversions.h"
 #include "platform/cp437.h"
-#include "platform/dos_result.h"
 #include "platform/key_codes.h"
 #include "shell/file_error.h"
 #include "shell/input_fields.h"
 #include "shell/menu_layout.h"
 #include "shell/mouse.h"
+#include "shell/own_locator.h"
 #include "shell/own_qth_file.h"
 #include "shell/screen.h"
 #include "shell/signals.h"
@@ -66,25 +66,11 @@ void endPrintJob(Program& p, bool report) {
 }  // namespace
 
 void LoadEmeLocator(Program& p) {
+  // Whatever went wrong, the menu computes for the default locator; an
+  // unreadable file stays as it is.
   std::string locator;
-  const int code = shell::LoadOwnQthFile(p.machine.Disk(), locator);
-  p.LastIoResult = static_cast<int16_t>(code);
-  if (code == platform::kOk) {
-    p.OwnLocator = locator;
-    return;
-  }
-  p.OwnLocator = shell::kDefaultLocator;
-  if (code != platform::kFileNotFound) {
-    // The file is there but unreadable: it stays as it is, and the menu
-    // computes for the default locator.
-    shell::ShowFileError(p, code);
-    return;
-  }
-  shell::ClearScreen(p);
-  shell::DrawFrame(p);
-  shell::WriteCentered(p, "Keinen QTH-Kenner! Bitte eingeben mit Option 8 des Hauptmenüs"_cp, 10);
-  if (!shell::CheckIo(p, shell::StoreOwnQthFile(p.machine.Disk(), p.OwnLocator))) return;
-  p.machine.Delay(1000);
+  const bool read = shell::ReadOwnLocator(p, locator) == shell::OwnLocatorRead::kRead;
+  p.OwnLocator = read ? locator : std::string(shell::kDefaultLocator);
 }
 
 void RunMoonLoop(Program& p, EmeState& s) {

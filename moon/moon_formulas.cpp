@@ -3,7 +3,8 @@
 #include <cmath>
 #include <numbers>
 
-#include "shell/degree_math.h"
+#include "platform/degree_math.h"
+#include "shell/number_format.h"
 
 namespace moon {
 namespace {
@@ -45,7 +46,7 @@ Ext calendarDays(double day, double month, double year) {
 }
 
 Ext sinDeg(Ext x) {
-  return shell::SinDeg(static_cast<double>(x));
+  return platform::SinDeg(static_cast<double>(x));
 }
 
 }  // namespace
@@ -61,10 +62,16 @@ double FullCircleAngle(double a, double x) {
   return static_cast<double>(x < 0 ? v + kPi : v + kTwoPi);
 }
 
-MoonPosition ComputeMoonPosition(double dayNumber, double utHours, double latitude,
-                                 double eastLongitude) {
-  const double t = static_cast<double>(dayNumber + static_cast<Ext>(utHours) / 24);
+namespace {
 
+// The Moon's ecliptic longitude and latitude in radians, stored reals.
+struct Ecliptic {
+  double lambda = 0;
+  double beta = 0;
+};
+
+// The series of the position theory at t days.
+Ecliptic eclipticPosition(double t) {
   const double l0 = revolutions(0.751213L, 0.036601102L, t);
   const double l = revolutions(0.822513L, 0.0362916457L, t);
   const double ls = revolutions(0.995766L, 0.00273777852L, t);
@@ -75,7 +82,8 @@ MoonPosition ComputeMoonPosition(double dayNumber, double utHours, double latitu
   const Ext D = d;
   const Ext F = f;
   const Ext Ls = ls;
-  const double lambda = static_cast<double>(
+  Ecliptic result;
+  result.lambda = static_cast<double>(
       l0 + 0.10976375665828L * std::sin(L) + 0.01148426647816L * std::sin(2 * D) -
       0.02223549467048L * std::sin(L - 2 * D) - 0.00324631240872L * std::sin(Ls) +
       0.00373500459928L * std::sin(2 * L) - 0.00198967534728L * std::sin(2 * F) -
@@ -83,22 +91,39 @@ MoonPosition ComputeMoonPosition(double dayNumber, double utHours, double latitu
   const double s = static_cast<double>(F + 0.011506955758436L * std::sin(2 * D) +
                                        0.108739248387356L * std::sin(L) -
                                        0.02220058808544L * std::sin(L - 2 * D));
-  const double beta = static_cast<double>(0.08977973672288L * std::sin(static_cast<Ext>(s)) -
-                                          0.00254818070792L * std::sin(F - 2 * D));
+  result.beta = static_cast<double>(0.08977973672288L * std::sin(static_cast<Ext>(s)) -
+                                    0.00254818070792L * std::sin(F - 2 * D));
+  return result;
+}
 
-  const Ext lam = lambda;
-  const Ext bet = beta;
-  const double sinDelta = static_cast<double>(kCosObliquity * std::sin(bet) +
-                                              kSinObliquity * std::cos(bet) * std::sin(lam));
-  const Ext sd = sinDelta;
-  const double delta = static_cast<double>(std::atan(sd / std::sqrt(1 - sd * sd)));
-  const Ext cosDelta = std::cos(static_cast<Ext>(delta));
+// Right ascension and declination in radians; the sine of the declination
+// as it was computed, for the horizon step.
+struct Equatorial {
+  double alpha = 0;
+  double delta = 0;
+  double sinDelta = 0;
+};
+
+Equatorial toEquatorial(const Ecliptic& ecliptic) {
+  const Ext lam = ecliptic.lambda;
+  const Ext bet = ecliptic.beta;
+  Equatorial result;
+  result.sinDelta = static_cast<double>(kCosObliquity * std::sin(bet) +
+                                        kSinObliquity * std::cos(bet) * std::sin(lam));
+  const Ext sd = result.sinDelta;
+  result.delta = static_cast<double>(std::atan(sd / std::sqrt(1 - sd * sd)));
+  const Ext cosDelta = std::cos(static_cast<Ext>(result.delta));
   const double cosAlpha = static_cast<double>(std::cos(bet) * std::cos(lam) / cosDelta);
   const double sinAlpha = static_cast<double>(
       (kCosObliquity * std::cos(bet) * std::sin(lam) - kSinObliquity * std::sin(bet)) / cosDelta);
-  const double alpha = FullCircleAngle(
+  result.alpha = FullCircleAngle(
       static_cast<double>(std::atan(static_cast<Ext>(sinAlpha) / cosAlpha)), cosAlpha);
+  return result;
+}
 
+// The Greenwich hour angle in radians, 0 to below 2pi, from the sidereal
+// time of the day number and the hours of the day.
+double greenwichHourAngle(double dayNumber, double utHours, double alpha) {
   double g = static_cast<double>(0.065709822L * dayNumber);
   g = static_cast<double>(g - 24 * std::trunc(static_cast<Ext>(g) / 24));
   double gst = static_cast<double>(g + 6.646055L + 1.002738L * utHours);
@@ -110,15 +135,17 @@ MoonPosition ComputeMoonPosition(double dayNumber, double utHours, double latitu
   } else if (gha < 0) {
     gha = static_cast<double>(gha + kTwoPi);
   }
+  return gha;
+}
 
+// Azimuth and parallax-corrected elevation for the station into result.
+void toHorizon(const Equatorial& eq, double gha, double latitude, double eastLongitude,
+               MoonPosition& result) {
   const Ext phi = static_cast<double>(latitude * kRadiansPerDegree);
   const Ext westLongitude = static_cast<double>(-eastLongitude * kRadiansPerDegree);
   const Ext hPrime = static_cast<double>(westLongitude - gha);
-  const Ext dl = delta;
-
-  MoonPosition result;
-  result.HourAngle = static_cast<double>(gha * kDegreesPerRadian);
-  result.Declination = static_cast<double>(dl * kDegreesPerRadian);
+  const Ext dl = eq.delta;
+  const Ext sd = eq.sinDelta;
 
   const double sinH = static_cast<double>(std::sin(phi) * std::sin(dl) +
                                           std::cos(dl) * std::cos(hPrime) * std::cos(phi));
@@ -128,7 +155,7 @@ MoonPosition ComputeMoonPosition(double dayNumber, double utHours, double latitu
     // Exactly overhead or underfoot: no direction to point at.
     result.Elevation = sinH > 0 ? 90.0 : -90.0;
     result.Azimuth = 0.0;
-    return result;
+    return;
   }
   const Ext ch = static_cast<double>(std::sqrt(cosSquared));
   const double topocentric =
@@ -144,6 +171,20 @@ MoonPosition ComputeMoonPosition(double dayNumber, double utHours, double latitu
   }
   result.Azimuth = static_cast<double>(azimuth * kDegreesPerRadian);
   result.Elevation = static_cast<double>(topocentric * kDegreesPerRadian);
+}
+
+}  // namespace
+
+MoonPosition ComputeMoonPosition(double dayNumber, double utHours, double latitude,
+                                 double eastLongitude) {
+  const double t = static_cast<double>(dayNumber + static_cast<Ext>(utHours) / 24);
+  const Equatorial eq = toEquatorial(eclipticPosition(t));
+  const double gha = greenwichHourAngle(dayNumber, utHours, eq.alpha);
+
+  MoonPosition result;
+  result.HourAngle = static_cast<double>(gha * kDegreesPerRadian);
+  result.Declination = static_cast<double>(static_cast<Ext>(eq.delta) * kDegreesPerRadian);
+  toHorizon(eq, gha, latitude, eastLongitude, result);
   return result;
 }
 
@@ -155,9 +196,9 @@ MoonPhase ComputeMoonPhase(double day, double month, double year, double utHours
   // The Sun: Earth's orbit from Kepler's equation, five passes.
   const Ext e = static_cast<double>(0.01673L - 0.000042L * T);
   const Ext omega = static_cast<double>(
-      shell::Normalize360(static_cast<double>(102.0804L + 1.7192L * T)) * kPhasePi / 180);
+      platform::Normalize360(static_cast<double>(102.0804L + 1.7192L * T)) * kPhasePi / 180);
   const Ext M = static_cast<double>(
-      shell::Normalize360(static_cast<double>(358.0007L + 35999.0498L * T)) * kPhasePi / 180);
+      platform::Normalize360(static_cast<double>(358.0007L + 35999.0498L * T)) * kPhasePi / 180);
   Ext E = M;
   for (int pass = 0; pass < 5; ++pass) E = static_cast<double>(M + e * std::sin(E));
   const Ext x = static_cast<double>(std::cos(E) - e);
@@ -177,7 +218,7 @@ MoonPhase ComputeMoonPhase(double day, double month, double year, double utHours
 
   MoonPhase result;
   result.SunLongitude = static_cast<double>(
-      shell::Normalize360(static_cast<double>((L + kPhasePi) * 180 / kPhasePi)));
+      platform::Normalize360(static_cast<double>((L + kPhasePi) * 180 / kPhasePi)));
 
   // The Moon: a 13-term series in degrees.
   const Ext T2 = static_cast<double>(T * T);
@@ -194,8 +235,8 @@ MoonPhase ComputeMoonPhase(double day, double month, double year, double utHours
       0.0411L * sinDeg(Mm - Ms) + 0.0461L * sinDeg(D2 - Ms) + 0.0589L * sinDeg(D2 - 2 * Mm) -
       0.0303L * sinDeg(Mm + Ms));
 
-  result.MoonLongitude = static_cast<double>(shell::Normalize360(lambda));
-  result.Elongation = static_cast<double>(shell::Normalize360(
+  result.MoonLongitude = static_cast<double>(platform::Normalize360(lambda));
+  result.Elongation = static_cast<double>(platform::Normalize360(
       static_cast<double>(static_cast<Ext>(result.MoonLongitude) - result.SunLongitude)));
   const Ext half = sinDeg(static_cast<Ext>(result.Elongation) / 2);
   result.PhasePercent = static_cast<double>(std::trunc(100 * half * half + 0.5L));
@@ -217,14 +258,7 @@ std::string FormatHours(double hours, int mode) {
   double m = static_cast<double>(60 * frac(x));
   Ext s = std::nearbyint(60 * frac(static_cast<Ext>(m)));
   Ext mm = std::trunc(static_cast<Ext>(m));
-  if (s >= 60) {
-    s -= 60;
-    mm += 1;
-  }
-  if (mm >= 60) {
-    mm -= 60;
-    h += 1;
-  }
+  shell::CarrySixties(h, mm, s);
   if (h >= 24) h -= 24;
   auto twoDigits = [](Ext v) {
     std::string text = std::to_string(static_cast<long long>(v));

@@ -5,6 +5,7 @@
 
 #include "platform/cp437.h"
 #include "platform/key_codes.h"
+#include "satellite/built_in_satellites.h"
 #include "satellite/element_files.h"
 #include "shell/file_error.h"
 #include "shell/input_fields.h"
@@ -61,9 +62,9 @@ void readField(Program& p, SatelliteContext& ctx, int field, bool correcting) {
     shell::Write(p, std::string(kBlankCells, ' '));
     shell::GotoXY(p, kValueColumn, row);
     value = shell::ReadNumberField(p, layoutOf(field).maxLength);
-  } while (!AcceptsElementValue(field, value, correcting));
-  ElementField(ctx.Elements, field) = value;
-  if (field == 8) DefaultDecay(ctx.Elements, ctx.SatelliteCode);
+  } while (!orbit::AcceptsElementValue(field, value, correcting));
+  orbit::ElementField(ctx.Elements, field) = value;
+  if (field == 8) orbit::DefaultDecay(ctx.Elements, ctx.SatelliteCode);
 }
 
 // Waits for RETURN (true) or ESC (false).
@@ -81,12 +82,12 @@ void confirmEntries(Program& p, SatelliteContext& ctx) {
     shell::WriteCentered(p, "  Sind alle Eingaben richtig ?? J/N   ", 24);
     if (shell::ReadYesNo(p)) return;
     shell::WriteCentered(p, " Welche Eingabe ist falsch ? Bitte Nr ", 24);
-    const int field = shell::ReadMenuDigit(p, kLastElementField);
-    if (field >= kFirstElementField) CorrectElementField(p, ctx, field);
+    const int field = shell::ReadMenuDigit(p, orbit::kLastElementField);
+    if (field >= orbit::kFirstElementField) CorrectElementField(p, ctx, field);
   }
 }
 
-void askSchedule(Program& p, KeplerElementSet& e) {
+void askSchedule(Program& p, orbit::KeplerElementSet& e) {
   shell::ClearScreen(p);
   shell::DrawFrame(p);
   shell::InverseColors(p);
@@ -95,12 +96,12 @@ void askSchedule(Program& p, KeplerElementSet& e) {
   shell::WriteCentered(p, "Wenn nicht bekannt, bitte nur RETURN drücken"_cp, 6);
   const struct {
     const char* prompt;
-    double KeplerElementSet::*value;
+    double orbit::KeplerElementSet::*value;
   } questions[] = {
-      {"MA Wert des Transpondereinschaltpunktes....: ", &KeplerElementSet::MaTransponderOn},
-      {"MA Wert für Beginn von Mode JL.............: ", &KeplerElementSet::MaModeJlStart},
-      {"MA Wert für Ende Mode JL...................: ", &KeplerElementSet::MaModeJlEnd},
-      {"MA Wert des Transponderabschaltpunktes.....: ", &KeplerElementSet::MaTransponderOff},
+      {"MA Wert des Transpondereinschaltpunktes....: ", &orbit::KeplerElementSet::MaTransponderOn},
+      {"MA Wert für Beginn von Mode JL.............: ", &orbit::KeplerElementSet::MaModeJlStart},
+      {"MA Wert für Ende Mode JL...................: ", &orbit::KeplerElementSet::MaModeJlEnd},
+      {"MA Wert des Transponderabschaltpunktes.....: ", &orbit::KeplerElementSet::MaTransponderOff},
   };
   int row = 8;
   for (const auto& q : questions) {
@@ -113,7 +114,7 @@ void askSchedule(Program& p, KeplerElementSet& e) {
 // One set for the file; false when the operator left with ESC or the file
 // could not be written.
 bool enterOneSet(Program& p, SatelliteContext& ctx, const std::string& fileName) {
-  KeplerElementSet& e = ctx.Elements;
+  orbit::KeplerElementSet& e = ctx.Elements;
   e.MaTransponderOn = e.MaModeJlStart = e.MaModeJlEnd = e.MaTransponderOff = 0;
 
   shell::ClearScreen(p);
@@ -122,19 +123,19 @@ bool enterOneSet(Program& p, SatelliteContext& ctx, const std::string& fileName)
   shell::WriteCentered(
       p, "Datei " + fileName + " wird angelegt. Bitte Diskette schreibbereit machen", 2);
   shell::NormalColors(p);
-  for (int field = kFirstElementField; field <= kLastElementField; ++field)
+  for (int field = orbit::kFirstElementField; field <= orbit::kLastElementField; ++field)
     shell::WriteAt(p, kLabelColumn, fieldRow(field), layoutOf(field).label);
   shell::WriteCentered(p, "Beginn mit RETURN. Ausstieg mit ESC", 24);
   if (!waitForStart(p)) return false;
   shell::DrawFrame(p);
 
-  for (int field = kFirstElementField; field <= kLastElementField; ++field)
+  for (int field = orbit::kFirstElementField; field <= orbit::kLastElementField; ++field)
     readField(p, ctx, field, false);
   confirmEntries(p, ctx);
 
-  if (ctx.SatelliteCode == kOscar13Code) askSchedule(p, e);
-  ApplyScheduleDefaults(e);
-  DecodeEpochDate(e);
+  if (ctx.SatelliteCode == orbit::kOscar13Code) askSchedule(p, e);
+  orbit::ApplyScheduleDefaults(e);
+  orbit::DecodeEpochDate(e);
   ctx.FileMeanMotion = e.MeanMotion;
   ctx.DataFileName = fileName;
 
@@ -167,7 +168,7 @@ int ReadLetterChoice(Program& p, int lastLetterItem, const shell::MenuLayout& me
 }
 
 void CorrectElementField(Program& p, SatelliteContext& ctx, int field) {
-  if (field < kFirstElementField || field > kLastElementField) return;
+  if (field < orbit::kFirstElementField || field > orbit::kLastElementField) return;
   shell::WriteAt(p, kLabelColumn, fieldRow(field), layoutOf(field).label);
   readField(p, ctx, field, true);
 }

@@ -1,9 +1,8 @@
 #include "satellite/element_files.h"
 
 #include "platform/cp437.h"
-#include "platform/record_codec.h"
 #include "shell/file_error.h"
-#include "shell/own_qth_file.h"
+#include "shell/own_locator.h"
 #include "shell/screen.h"
 
 namespace satellite {
@@ -20,7 +19,7 @@ void showMessage(shell::Program& p, std::string_view text, int milliseconds) {
 // Reads the sixteen 8-byte records of an element file.
 int readElementRecords(platform::RecordFile& file, std::string& bytes) {
   std::string record;
-  for (std::size_t n = 0; n < kElementCount; ++n) {
+  for (std::size_t n = 0; n < orbit::kElementCount; ++n) {
     if (int code = file.Read(record)) return code;
     bytes += record;
   }
@@ -30,7 +29,7 @@ int readElementRecords(platform::RecordFile& file, std::string& bytes) {
 }  // namespace
 
 bool LoadElementSet(shell::Program& p, SatelliteContext& ctx) {
-  platform::RecordFile file(p.machine.Disk(), ctx.DataFileName, kElementRecordSize);
+  platform::RecordFile file(p.machine.Disk(), ctx.DataFileName, orbit::kElementRecordSize);
   const int opened = file.Reset(platform::Access::Read);
   p.LastIoResult = static_cast<int16_t>(opened);
   if (opened == 2) {
@@ -46,8 +45,8 @@ bool LoadElementSet(shell::Program& p, SatelliteContext& ctx) {
   int code = readElementRecords(file, bytes);
   const int closed = file.Close();
   if (code == 0) code = closed;
-  KeplerElementSet read;
-  if (!shell::CheckIo(p, code) || !UnpackElementSet(bytes, read)) {
+  orbit::KeplerElementSet read;
+  if (!shell::CheckIo(p, code) || !orbit::UnpackElementSet(bytes, read)) {
     ctx.ElementStatus = kUnreadableElementFile;
     return false;
   }
@@ -56,71 +55,14 @@ bool LoadElementSet(shell::Program& p, SatelliteContext& ctx) {
   return true;
 }
 
-int StoreElementSetFile(platform::Files& files, std::string_view name,
-                        const KeplerElementSet& elements) {
-  return platform::ReplaceFile(files, name, PackElementSet(elements));
-}
-
-std::string PackSatelliteName(std::string_view name) {
-  std::string record(kSatelliteNameRecordSize, '\0');
-  platform::PutShortString(record, kSatelliteNameOffset, kRegisteredNameCapacity, name);
-  return record;
-}
-
-std::string UnpackSatelliteName(std::string_view record) {
-  return platform::GetShortString(record, kSatelliteNameOffset, kRegisteredNameCapacity);
-}
-
-int AppendSatelliteName(platform::Files& files, std::string_view name) {
-  platform::RecordFile file(files, kSatelliteNameFile, kSatelliteNameRecordSize);
-  int code = file.Reset();
-  if (code == 2) code = file.Rewrite();
-  if (code) return code;
-  int64_t records = 0;
-  code = file.Size(records);
-  if (code == 0) code = file.Seek(records);
-  if (code == 0) code = file.Write(PackSatelliteName(name));
-  if (code == 0) code = file.Flush();
-  const int closed = file.Close();
-  return code ? code : closed;
-}
-
-int ReadSatelliteNames(platform::Files& files, std::vector<std::string>& names) {
-  platform::RecordFile file(files, kSatelliteNameFile, kSatelliteNameRecordSize);
-  if (int code = file.Reset(platform::Access::Read)) return code;
-  int64_t records = 0;
-  int code = file.Size(records);
-  std::string record;
-  for (int64_t n = 0; code == 0 && n < records; ++n) {
-    code = file.Read(record);
-    if (code == 0) names.push_back(UnpackSatelliteName(record));
-  }
-  const int closed = file.Close();
-  return code ? code : closed;
-}
-
 void LoadOwnLocator(shell::Program& p, SatelliteContext& ctx) {
-  platform::Files& files = p.machine.Disk();
   std::string locator;
-  const int code = shell::LoadOwnQthFile(files, locator);
-  p.LastIoResult = static_cast<int16_t>(code);
-  if (code == 2) {
-    shell::ClearScreen(p);
-    shell::DrawFrame(p);
-    shell::WriteCentered(p, "Keinen QTH-Kenner! Bitte eingeben mit Option 8 des Hauptmenüs"_cp, 10);
-    ctx.Site.ActiveLocator = shell::kDefaultLocator;
-    ctx.ElementStatus = kNoLocatorFile;
-    if (!shell::CheckIo(p, shell::StoreOwnQthFile(files, ctx.Site.ActiveLocator))) return;
-    p.OwnLocator = ctx.Site.ActiveLocator;
-    p.machine.Delay(1000);
-    return;
-  }
-  if (!shell::CheckIo(p, code)) {
-    ctx.ElementStatus = kNoLocatorFile;
-    return;
-  }
+  const shell::OwnLocatorRead read = shell::ReadOwnLocator(p, locator);
+  // Nothing is computed for a place the file did not give.
+  if (read != shell::OwnLocatorRead::kRead) ctx.ElementStatus = kNoLocatorFile;
+  if (read == shell::OwnLocatorRead::kUnreadable) return;
   ctx.Site.ActiveLocator = locator;
-  p.OwnLocator = locator;
+  if (read != shell::OwnLocatorRead::kNotStored) p.OwnLocator = locator;
 }
 
 }  // namespace satellite

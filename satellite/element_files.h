@@ -1,16 +1,9 @@
-// The files of the satellite subsystem: element files (one per satellite,
-// the 128-byte layout of kepler_elements.h), the register of own satellites
-// satname.dat (256-byte records, one ShortString of capacity 255 each), and
-// the own locator as the satellite computations read it from QTH.dat.
+// The screen-facing loaders of the satellite subsystem: an element file into
+// the context (the file code is element_store.h), and the own locator as the
+// satellite computations read it from QTH.dat.
 #pragma once
 
-#include <cstddef>
-#include <string>
-#include <string_view>
-#include <vector>
-
-#include "platform/files.h"
-#include "satellite/kepler_elements.h"
+#include "satellite/element_store.h"
 #include "satellite/satellite_context.h"
 #include "shell/program.h"
 
@@ -22,26 +15,6 @@ namespace satellite {
 // file-error window and sets kUnreadableElementFile, leaving the set as it
 // was. True when the set was read.
 bool LoadElementSet(shell::Program& p, SatelliteContext& ctx);
-
-// Replaces the element file whole (written beside it, flushed, renamed):
-// a failure leaves the old set. The DOS result code.
-int StoreElementSetFile(platform::Files& files, std::string_view name,
-                        const KeplerElementSet& elements);
-
-// satname.dat.
-inline constexpr char kSatelliteNameFile[] = "satname.dat";
-inline constexpr std::size_t kRegisteredNameCapacity = 255;
-inline constexpr std::size_t kSatelliteNameRecordSize = 256;
-inline constexpr std::size_t kSatelliteNameOffset = 0;
-
-std::string PackSatelliteName(std::string_view name);
-std::string UnpackSatelliteName(std::string_view record);
-
-// Appends one name after the last record, creating the file when it is
-// missing; flushed before it returns. The DOS result code.
-int AppendSatelliteName(platform::Files& files, std::string_view name);
-// The names in file order; 2 when the file is missing.
-int ReadSatelliteNames(platform::Files& files, std::vector<std::string>& names);
 
 // Reads QTH.dat into Site.ActiveLocator and the program's OwnLocator. A
 // missing file is created with the default locator, after a message, and

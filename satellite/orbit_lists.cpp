@@ -118,7 +118,7 @@ std::string ListModeText(const SatelliteContext& ctx) {
 }
 
 std::string OrbitListLine(const SatelliteContext& ctx) {
-  const OrbitState& o = ctx.Orbit;
+  const orbit::OrbitState& o = ctx.Orbit;
   const double el = o.Elevation;
   std::string line = FormatClock(ctx.UtcHours, false);
   line += "    ";
@@ -158,10 +158,10 @@ bool PrintDialog(Program& p, SatelliteContext& /*ctx*/, ListSettings& list) {
       shell::ReadAcceptedNumber(p, "Eingabe bis zu welchem Tag des lfd Monats..: ", 10, 2,
                                 [today](double v) { return shell::WholePartIn(v, today, 31); })));
   shell::WriteCentered(p, "Ausdruck nur hörbaren Teil des Orbits J/N..: "_cp, 12);
-  list.AudibleOnly = readYesNo(p, true);
+  list.AudibleOnly = readYesNo(p, true) == 'J';
   shell::WriteCentered(p, "Druckausgabe in Datei umleiten  J/N........: ", 14);
-  list.ToFile = readYesNo(p, false);
-  if (list.ToFile == 'N') {
+  list.ToFile = readYesNo(p, false) == 'J';
+  if (!list.ToFile) {
     shell::WriteCentered(p, " Wenn Drucker fertig RETURN  ", 24);
     waitForEnter(p);
     return true;
@@ -170,22 +170,22 @@ bool PrintDialog(Program& p, SatelliteContext& /*ctx*/, ListSettings& list) {
 }
 
 bool PrintHeader(Program& p, SatelliteContext& ctx, ListSettings& list) {
-  const OrbitState& o = ctx.Orbit;
-  if (list.ToFile == 'N') {
+  const std::string& weekday = ctx.Texts.WeekdayText;
+  if (!list.ToFile) {
     std::string first(1, kDoubleWidth);
     first += "       " + ctx.SatelliteName + " ORBIT-Tracking " + kLineEnd;
     if (!reportIo(p, writePrinter(p, first))) return false;
     std::string rest = kLineEnd;
     rest += kDoubleWidth;
-    rest += "   " + o.WeekdayText + " den " + dateText(p) + "  QTH: " + ctx.Site.ActiveLocator;
+    rest += "   " + weekday + " den " + dateText(p) + "  QTH: " + ctx.Site.ActiveLocator;
     rest += kLineEnd;
     rest += kLineEnd;
     rest += kOrbitListColumns;
     rest += kLineEnd;
     return reportIo(p, writePrinter(p, rest));
   }
-  std::string title = "  " + ctx.SatelliteName + "-Daten fuer " + o.WeekdayText + " den " +
-                      dateText(p) + " von QQ0QQ  QTH: " + ctx.Site.ActiveLocator;
+  std::string title = "  " + ctx.SatelliteName + "-Daten fuer " + weekday + " den " + dateText(p) +
+                      " von QQ0QQ  QTH: " + ctx.Site.ActiveLocator;
   if (title.size() > kMaxLineLength) title.resize(kMaxLineLength);
   for (std::string_view line :
        {std::string_view(title), std::string_view(), std::string_view(kOrbitListColumns)})
@@ -199,13 +199,12 @@ bool PrintLine(Program& p, SatelliteContext& ctx, ListSettings& list) {
     if (list.ListKey == kEsc) return true;
   }
   const std::string line = OrbitListLine(ctx);
-  const int code =
-      list.ToFile == 'N' ? writePrinter(p, line + kLineEnd) : writeFileLine(p, list, line);
+  const int code = !list.ToFile ? writePrinter(p, line + kLineEnd) : writeFileLine(p, list, line);
   return reportIo(p, code);
 }
 
 bool PrintLoop(Program& p, SatelliteContext& ctx, ListSettings& list) {
-  const bool audibleOnly = list.AudibleOnly == 'J';
+  const bool audibleOnly = list.AudibleOnly;
   do {
     ++list.LinesThisDay;
     if (list.LinesThisDay == 1) {
@@ -228,7 +227,7 @@ bool PrintLoop(Program& p, SatelliteContext& ctx, ListSettings& list) {
       ++p.CurrentDay;
       ctx.UtcHours = 0;
       int code = 0;
-      if (list.ToFile == 'N') {
+      if (!list.ToFile) {
         code =
             writePrinter(p, std::string("    Negative Elevation = Satellit unter dem Horizont.") +
                                 kLineEnd + kLineEnd + kLineEnd + kLineEnd);
@@ -249,14 +248,14 @@ void PrintOrbitList(Program& p, SatelliteContext& ctx) {
   bool done = PrintDialog(p, ctx, list);
   if (done) {
     shell::ClearScreen(p);
-    if (list.ToFile == 'N') {
+    if (!list.ToFile) {
       shell::DrawFrame(p);
       shell::WriteCentered(p, "Druckroutine läuft. Bitte Geduld "_cp, 10);
       shell::WriteCentered(p, "Drucken abbrechen mit ESC", 14);
     }
     done = PrintLoop(p, ctx, list);
   }
-  if (list.ToFile == 'N') {
+  if (!list.ToFile) {
     // The printer gets its job now; an error already shown ends it quietly.
     const int closed = p.machine.LinePrinter().Close();
     if (done) shell::CheckIo(p, closed);
@@ -301,7 +300,7 @@ void DayList(Program& p, SatelliteContext& ctx) {
     shell::WriteAt(p, 4, 2,
                    " UTC   MA   Mode  Richtg Elev Orbit *  UTC   MA   Mode  Richtg Elev Orbit");
     ComputePosition(p, ctx);
-    const OrbitState& o = ctx.Orbit;
+    const orbit::OrbitState& o = ctx.Orbit;
     const std::string utc = FormatClock(ctx.UtcHours, false);
     if (o.Elevation < -5) {
       ctx.UtcHours += step / 60;

@@ -17,13 +17,13 @@ namespace satellite {
 
 // The settings of one orbit-list run.
 struct ListSettings {
-  double StepMinutes = 0;     // 0 < value < 121
-  int16_t LastDay = 0;        // CurrentDay <= value <= 31
-  uint8_t AudibleOnly = 'N';  // 'J': only lines above -2 degrees elevation
-  uint8_t ToFile = 'N';       // 'J': a text file (and the screen) instead of the printer
-  std::string ListFileName;   // CP437, capacity 12
-  uint8_t ListKey = '0';      // last key typed during the run; ESC ends it
-  int16_t LinesThisDay = 0;   // steps of the current day; 1: a header is due
+  double StepMinutes = 0;                    // 0 < value < 121
+  int16_t LastDay = 0;                       // CurrentDay <= value <= 31
+  bool AudibleOnly = false;                  // only lines above -2 degrees elevation
+  bool ToFile = false;                       // a text file (and the screen) instead of the printer
+  std::string ListFileName;                  // CP437, capacity 12
+  uint8_t ListKey = '0';                     // last key typed during the run; ESC ends it
+  int16_t LinesThisDay = 0;                  // steps of the current day; 1: a header is due
   std::unique_ptr<platform::TextFile> File;  // open while a file run lasts
 };
 

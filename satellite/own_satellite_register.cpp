@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string>
 
-#include "satellite/element_files.h"
+#include "satellite/element_store.h"
 
 namespace satellite {
 namespace {

@@ -52,7 +52,7 @@ std::string askName(Program& p, std::string_view prompt) {
 // Whether the element file is there: 0 (it is, closed again), 2 (missing)
 // or the code that stopped the look.
 int probeElementFile(Program& p, const std::string& fileName) {
-  platform::RecordFile file(p.machine.Disk(), fileName, kElementRecordSize);
+  platform::RecordFile file(p.machine.Disk(), fileName, orbit::kElementRecordSize);
   int code = file.Reset(platform::Access::Read);
   if (code == 0) code = file.Close();
   p.LastIoResult = static_cast<int16_t>(code);
@@ -104,7 +104,7 @@ std::string ReadNameField(Program& p, int maxLength) {
 
 void OwnSatelliteMenu(Program& p, SatelliteContext& ctx) {
   for (;;) {
-    ctx.OwnMenuAgain = 0;
+    ctx.OwnMenuAgain = false;
     const shell::MenuLayout& menu = shell::LayoutOf(shell::Menu::kOwnSatellite);
     shell::DrawMenuScreen(p, "* Selbst weitere Satelliten programmieren und berechnen *", menu,
                           "Bitte Ihre Wahl ?");
@@ -123,7 +123,7 @@ void OwnSatelliteMenu(Program& p, SatelliteContext& ctx) {
         ChangeOwnSatellite(p, ctx);
         break;
       case 0:
-        ctx.BackToMainMenu = 1;
+        ctx.BackToMainMenu = true;
         return;
       default:
         break;
@@ -136,7 +136,7 @@ void CreateOwnSatellite(Program& p, SatelliteContext& ctx) {
     shell::OpenTitledScreen(p, "* Satelliten selbst programmieren und Daten eingeben *", 2);
     const std::string name = askName(p, "Gewünschten Satelliten-Namen eingeben.........: ? "_cp);
     ctx.SatelliteName = name + ".DAT";
-    ctx.SatelliteCode = kOwnSatelliteCode;
+    ctx.SatelliteCode = orbit::kOwnSatelliteCode;
     const int code = probeElementFile(p, ctx.SatelliteName);
     if (code == 2) {
       // Registered only once the element file is complete on the disk: the
@@ -204,24 +204,24 @@ void ListOwnSatellites(Program& p) {
 
 void SelectOwnSatellite(Program& p, SatelliteContext& ctx) {
   for (;;) {
-    ctx.OwnMenuAgain = 0;
+    ctx.OwnMenuAgain = false;
     shell::OpenTitledScreen(p, "* Selbst einprogrammierte Satelliten berechnen *", 2);
     const std::string name = askName(p, "Gewünschten Satelliten-Namen eingeben.........: "_cp);
     ctx.SatelliteName = name;
     ctx.DataFileName = name + ".DAT";
-    ctx.SatelliteCode = kOwnSatelliteCode;
+    ctx.SatelliteCode = orbit::kOwnSatelliteCode;
     const int code = probeElementFile(p, ctx.DataFileName);
     if (code == 0) return;
     if (code != 2) {
       // Nothing to compute from: back to the own-satellite menu.
       shell::ShowFileError(p, code);
-      ctx.OwnMenuAgain = 1;
+      ctx.OwnMenuAgain = true;
       return;
     }
     shell::WriteCentered(
         p, "Für "_cp + name + " ist noch kein Datfile angelegt. Bitte erst eingeben", 12);
     if (!askAgain(p)) {
-      ctx.OwnMenuAgain = 1;
+      ctx.OwnMenuAgain = true;
       return;
     }
   }
@@ -231,7 +231,7 @@ void ChangeOwnSatellite(Program& p, SatelliteContext& ctx) {
   shell::OpenTitledScreen(p, "* Keplerdaten für programmierte Satelliten ändern *"_cp, 2);
   const std::string name = askName(p, "Gewünschten Satelliten-Namen eingeben..........: ? "_cp);
   ctx.SatelliteName = name + ".DAT";
-  ctx.SatelliteCode = kOwnSatelliteCode;
+  ctx.SatelliteCode = orbit::kOwnSatelliteCode;
   const int code = probeElementFile(p, ctx.SatelliteName);
   if (code != 0 && code != 2) {
     shell::ShowFileError(p, code);
@@ -244,7 +244,7 @@ void ChangeOwnSatellite(Program& p, SatelliteContext& ctx) {
     p.machine.Delay(1000);
   }
   // Only OSCAR 13 has a transponder schedule to ask for.
-  ctx.SatelliteCode = name == "OSCAR13" ? kOscar13Code : kOwnSatelliteCode;
+  ctx.SatelliteCode = name == "OSCAR13" ? orbit::kOscar13Code : orbit::kOwnSatelliteCode;
   if (EnterElementSet(p, ctx, true) && missing) registerName(p, name);
 }
 

@@ -2,28 +2,42 @@
 
 #include <cmath>
 
+#include "locator/locator_conversions.h"
+
 namespace satellite {
+
+TrackingSite SiteAt(std::string_view locator) {
+  TrackingSite site;
+  static_cast<orbit::Observer&>(site) =
+      orbit::ObserverAt(static_cast<double>(locator::LocatorLatitude(locator)),
+                        static_cast<double>(locator::LocatorLongitude(locator)));
+  site.ActiveLocator = std::string(locator);
+  return site;
+}
 
 void SetObserver(SatelliteContext& ctx) {
   const int16_t zone = ctx.Site.ZoneCorrection;
-  ctx.Site = ObserverAt(ctx.Site.ActiveLocator);
+  ctx.Site = SiteAt(ctx.Site.ActiveLocator);
   ctx.Site.ZoneCorrection = zone;
   const double e = ctx.Elements.Eccentricity;
   ctx.Orbit.EccentricityFactor = std::sqrt((1.0 + e) / (1.0 - e));
 }
 
-WorkingDate CurrentWorkingDate(const shell::Program& p) {
+orbit::WorkingDate CurrentWorkingDate(const shell::Program& p) {
   return {p.CurrentDay, p.CurrentMonth, p.CurrentYearSince1900};
 }
 
 void PrepareOrbit(shell::Program& p, SatelliteContext& ctx) {
-  ctx.Orbit =
-      PrepareOrbit(ctx.Elements, ctx.FileMeanMotion, ctx.SatelliteName, CurrentWorkingDate(p));
+  const orbit::WorkingDate date = CurrentWorkingDate(p);
+  ctx.Orbit = orbit::PrepareOrbit(ctx.Elements, ctx.FileMeanMotion, ctx.SatelliteName, date);
   ctx.Elements.MeanMotion = ctx.Orbit.MeanMotion;
+  ctx.Texts = OrbitTexts{};
+  SetDateTexts(date, ctx.Texts);
 }
 
 void ComputePosition(shell::Program& p, SatelliteContext& ctx) {
-  ComputePosition(ctx.Elements, ctx.Site, CurrentWorkingDate(p), ctx.UtcHours, ctx.Orbit);
+  orbit::ComputePosition(ctx.Elements, ctx.Site, CurrentWorkingDate(p), ctx.UtcHours, ctx.Orbit);
+  SetStepTexts(ctx.Orbit, ctx.UtcHours, ctx.Site.WestLongitude, ctx.Site.ZoneCorrection, ctx.Texts);
 }
 
 void ReadClockUtc(shell::Program& p, SatelliteContext& ctx) {

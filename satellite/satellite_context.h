@@ -1,17 +1,29 @@
 // The satellite worked on during one visit of the satellite menu: its files,
-// its element set, the observer and the last propagation step; and the
-// program-level forms of the two propagation stages, which take the working
-// date from the program and the moment from the context.
+// its element set, the observer and the last propagation step with its
+// texts; and the program-level forms of the two propagation stages, which
+// take the working date from the program and the moment from the context.
 #pragma once
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
-#include "satellite/kepler_elements.h"
-#include "satellite/propagation.h"
+#include "orbit/kepler_elements.h"
+#include "orbit/observer.h"
+#include "orbit/propagation.h"
+#include "satellite/orbit_texts.h"
 #include "shell/program.h"
 
 namespace satellite {
+
+// Where the satellite is seen from: the centre of the locator's subsquare.
+struct TrackingSite : orbit::Observer {
+  std::string ActiveLocator;   // CP437, capacity 6
+  int16_t ZoneCorrection = 0;  // hours added to the local time
+};
+
+// The site at a locator, with no zone correction.
+TrackingSite SiteAt(std::string_view locator);
 
 // ElementStatus: 0 lets the menu compute; anything else sends it back to
 // its main menu.
@@ -23,15 +35,16 @@ enum ElementStatusCode : int {
 };
 
 struct SatelliteContext {
-  std::string DataFileName;   // the element file, CP437, up to 12 characters
-  std::string SatelliteName;  // as the computations know it ("OSCAR13"), up to 12
-  KeplerElementSet Elements;  // MeanMotion decayed to the date once prepared
-  double FileMeanMotion = 0;  // the mean motion as the file holds it
-  int16_t SatelliteCode = 0;  // decay group, kOscar13Code for the schedule
+  std::string DataFileName;          // the element file, CP437, up to 12 characters
+  std::string SatelliteName;         // as the computations know it ("OSCAR13"), up to 12
+  orbit::KeplerElementSet Elements;  // MeanMotion decayed to the date once prepared
+  double FileMeanMotion = 0;         // the mean motion as the file holds it
+  int16_t SatelliteCode = 0;         // decay group, orbit::kOscar13Code for the schedule
   int ElementStatus = kStatusNormal;
-  Observer Site;        // ActiveLocator and its coordinates
+  TrackingSite Site;    // ActiveLocator and its coordinates
   double UtcHours = 0;  // of the moment computed
-  OrbitState Orbit;
+  orbit::OrbitState Orbit;
+  OrbitTexts Texts;  // of Orbit
 
   // The tracking screen and the menus that start it (tracking_screen.h).
   int16_t TrackingMode = 0;   // a TrackingModeCode
@@ -39,12 +52,12 @@ struct SatelliteContext {
   uint8_t LastKey = '9';      // last key or mouse substitute of the tracking loop
   int16_t KeyPollCount = 0;   // steps since the loop (re)started
   int16_t RefreshCount = 0;   // screens drawn since then
-  uint8_t InfoPageOpen = 0;   // 2 while the specialists' page is shown
+  bool InfoPageOpen = false;  // while the specialists' page is shown
 
   // The satellite menus (satellite_menu.h, own_satellites.h).
-  int16_t MenuChoice = 0;      // 1-13 built-in, 14 element entry, 15 own satellites, 0 leave
-  uint8_t BackToMainMenu = 0;  // 1: the own-satellite menu was left with 0
-  uint8_t OwnMenuAgain = 0;    // 1: choosing an own satellite was given up with ESC
+  int16_t MenuChoice = 0;       // 1-13 built-in, 14 element entry, 15 own satellites, 0 leave
+  bool BackToMainMenu = false;  // the own-satellite menu was left with 0
+  bool OwnMenuAgain = false;    // choosing an own satellite was given up with ESC
 };
 
 // The observer from Site.ActiveLocator, keeping the zone correction; and the
@@ -52,12 +65,12 @@ struct SatelliteContext {
 void SetObserver(SatelliteContext& ctx);
 
 // The working date of the program.
-WorkingDate CurrentWorkingDate(const shell::Program& p);
+orbit::WorkingDate CurrentWorkingDate(const shell::Program& p);
 
 // PrepareOrbit for the working date; Elements.MeanMotion becomes the
-// decayed value, FileMeanMotion stays.
+// decayed value, FileMeanMotion stays. The texts start afresh.
 void PrepareOrbit(shell::Program& p, SatelliteContext& ctx);
-// ComputePosition for the working date at ctx.UtcHours.
+// ComputePosition for the working date at ctx.UtcHours, and its texts.
 void ComputePosition(shell::Program& p, SatelliteContext& ctx);
 
 // UtcHours from the DOS time (whole seconds) and the working date from the

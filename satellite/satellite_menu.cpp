@@ -2,6 +2,7 @@
 
 #include "platform/cp437.h"
 #include "platform/key_codes.h"
+#include "satellite/built_in_satellites.h"
 #include "satellite/element_entry.h"
 #include "satellite/element_files.h"
 #include "satellite/orbit_lists.h"
@@ -64,7 +65,7 @@ void runProgramOption(Program& p, SatelliteContext& ctx) {
 void SatelliteMenuPass(Program& p, SatelliteContext& ctx) {
   ctx.MenuChoice = 0;
   ctx.LastKey = '9';
-  ctx.BackToMainMenu = 0;
+  ctx.BackToMainMenu = false;
   ctx.RefreshCount = 0;
   drawMainMenu(p);
   const int choice =
@@ -98,7 +99,7 @@ void SatelliteMenu(Program& p) {
   do {
     shell::SetDisplayIntensity(p);
     ctx.Site.ZoneCorrection = 0;
-    ctx.InfoPageOpen = 0;
+    ctx.InfoPageOpen = false;
     ctx.KeyPollCount = 0;
     ctx.TrackingMode = kLeaveTracking;
     SatelliteMenuPass(p, ctx);
@@ -118,7 +119,7 @@ int16_t ProgramOptionsMenu(Program& p, SatelliteContext& ctx) {
 }
 
 void ShowElementSet(Program& p, SatelliteContext& ctx) {
-  const KeplerElementSet& e = ctx.Elements;
+  const orbit::KeplerElementSet& e = ctx.Elements;
   shell::HideCursor(p);
   shell::ClearScreen(p);
   shell::DrawFrame(p);

@@ -1,40 +1,11 @@
-// The sun angle to the satellite's Z axis: for a date at 0h UT, the sun's
-// position, its angle to the antenna axis, the illumination of the solar
-// cells, its elevation above the orbit plane and the height at which the
-// earth's shadow meets the orbit; the computation as values, and the
-// screen of the satellite menu's program option 3.
+// The screen of the satellite menu's program option 3: the sun angle to the
+// satellite's Z axis for a date at 0h UT (the computation is orbit/sun.h).
 #pragma once
 
-#include "satellite/propagation.h"
 #include "satellite/satellite_context.h"
 #include "shell/program.h"
 
 namespace satellite {
-
-inline constexpr double kNormalZAxisLongitude = 180.0;
-
-struct SunAngleResult {
-  double ZAxisLongitude = 0;  // as taken: an entry of 0 counts as 180
-  double ZAxisDeviation = 0;  // 180 - ZAxisLongitude
-  double SiderealTimeAt0h = 0;
-  double SunRightAscension = 0;
-  double SunDeclination = 0;
-  double ArgPerigeeNow = 0;  // raised by 360 when below the deviation
-  double SunAngle = 0;       // to either end of the axis, 0-90
-  double Illumination = 0;   // percent, from the angle before folding
-  double SolarElevation = 0;
-  double ShadowHeight = 0;  // km; 0 with the sun exactly in the orbit plane
-};
-
-// For the working date at 0h UT: orbit is the state of ComputePosition at
-// that moment, observerLongitude the own station's (east positive).
-SunAngleResult ComputeSunAngle(const WorkingDate& date, double observerLongitude,
-                               const KeplerElementSet& elements, const OrbitState& orbit,
-                               double zAxisEntry);
-
-// The height above the surface at which the shadow cylinder meets the orbit
-// plane for the divisor sin(delta)cos(i) - sin(alpha - raan)cos(delta)sin(i).
-double ShadowHeightFor(long double divisor);
 
 // Program option 3: date, Z-axis entry, the result table; again or back.
 // Returns with a clear screen and TrackingMode 0.

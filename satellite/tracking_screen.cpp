@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "logbook/logbook_menu.h"
+#include "orbit/doppler.h"
 #include "platform/console.h"
 #include "platform/cp437.h"
 #include "platform/key_codes.h"
@@ -104,7 +105,7 @@ bool pollTrackingKeys(Program& p, SatelliteContext& ctx) {
   }
   if (key == kCtrlA || key == kCtrlX || isPlaceKey(key)) HandleTrackingKey(p, ctx);
   ReadClockUtc(p, ctx);
-  if (FormatClock(ctx.UtcHours) == ctx.Orbit.LastUtcText) {
+  if (FormatClock(ctx.UtcHours) == ctx.Texts.LastUtcText) {
     waitForSecondOrKey(p, ctx);
     return false;
   }
@@ -144,20 +145,21 @@ void writeInverse(Program& p, int column, int row, std::string_view text) {
 }
 
 void drawValues(Program& p, SatelliteContext& ctx) {
-  OrbitState& o = ctx.Orbit;
+  const orbit::OrbitState& o = ctx.Orbit;
+  OrbitTexts& texts = ctx.Texts;
   const double el = o.Elevation;
   auto padded = [el](double x, int width, bool zeroBelowHorizon) {
     return FormatPadded(x, width, zeroBelowHorizon, el);
   };
-  writeInverse(p, 68, 3, " " + o.UtcText + " ");
+  writeInverse(p, 68, 3, " " + texts.UtcText + " ");
   shell::WriteAt(p, kValueColumn, 4, padded(o.Azimuth, 3, false));
   shell::WriteAt(p, 74, 4, "*");
   shell::WriteAt(p, kValueColumn, 5, (el < 0 ? "-" : "+") + padded(std::fabs(el), 2, false));
   shell::WriteAt(p, 74, 5, "*");
   if (isOscar13(ctx)) {
-    o.ModeText = Oscar13Mode(o.MaUnits, ctx.Elements);
+    texts.ModeText = Oscar13Mode(o.MaUnits, ctx.Elements);
     shell::WriteAt(p, kValueColumn, 6, padded(o.MaUnits, 3, false));
-    shell::WriteAt(p, 75, 6, o.ModeText);
+    shell::WriteAt(p, 75, 6, texts.ModeText);
   } else if (isOscar10(ctx)) {
     shell::WriteAt(p, kValueColumn, 6, padded(o.MaUnits, 3, false));
     shell::WriteAt(p, 75, 6, "B");
@@ -173,10 +175,10 @@ void drawValues(Program& p, SatelliteContext& ctx) {
   shell::WriteAt(p, kValueColumn, 13, shell::FormatFixed(o.OrbitNumber, 0, 0));
   shell::WriteAt(p, kValueColumn, 14, padded(o.Squint, 3, true));
   if (isOscar13(ctx)) {
-    const double power = o.ModeText == "L/J " ? o.LobePowerJL : o.LobePowerB;
+    const double power = texts.ModeText == "L/J " ? o.LobePowerJL : o.LobePowerB;
     shell::WriteAt(p, 73, 14, "/ " + padded(power, 3, true));
   }
-  writeInverse(p, 68, 15, " " + o.LocalText + " ");
+  writeInverse(p, 68, 15, " " + texts.LocalText + " ");
 }
 
 }  // namespace
@@ -253,17 +255,16 @@ void MarkDxPlace(Program& p, const SatelliteContext& ctx) {
 
 void HandleTrackingKey(Program& p, SatelliteContext& ctx) {
   const uint8_t key = ctx.LastKey;
-  const bool pageOpen = ctx.InfoPageOpen == 2;
   if (const DxPlace* place = DxPlaceOf(key)) {
     // With the specialists' page on the screen the running values stay
     // those of the place they are computed for; Ctrl-X closes the page and
     // returns to the own station.
-    if (!pageOpen) {
+    if (!ctx.InfoPageOpen) {
       ctx.Site.ActiveLocator = place->locator ? std::string(place->locator) : p.OwnLocator;
       ctx.Site.ZoneCorrection = place->zoneCorrection;
     }
   } else if (key == kCtrlA) {
-    ctx.InfoPageOpen = 2;
+    ctx.InfoPageOpen = true;
     ShowSatInfo(p, ctx, false);
   } else if (key == kCtrlX) {
     clearInfoWindow(p);
@@ -271,9 +272,9 @@ void HandleTrackingKey(Program& p, SatelliteContext& ctx) {
     ctx.Site.ActiveLocator = p.OwnLocator;
     ctx.Site.ZoneCorrection = 0;
     DrawTrackingDividers(p);
-    ctx.InfoPageOpen = 0;
+    ctx.InfoPageOpen = false;
   }
-  if (ctx.InfoPageOpen != 2) {
+  if (!ctx.InfoPageOpen) {
     SetObserver(ctx);
     MarkDxPlace(p, ctx);
   }
@@ -282,10 +283,10 @@ void HandleTrackingKey(Program& p, SatelliteContext& ctx) {
 }
 
 void ShowSatInfo(Program& p, SatelliteContext& ctx, bool fromBottomMenu) {
-  const OrbitState& o = ctx.Orbit;
+  const orbit::OrbitState& o = ctx.Orbit;
   clearInfoWindow(p);
   if (isOscar13(ctx)) {
-    const KeplerElementSet& e = ctx.Elements;
+    const orbit::KeplerElementSet& e = ctx.Elements;
     auto clock = [&o](double ma) { return MaToClock(ma, o.DayNumber, o.MeanMotion); };
     shell::LowVideo(p);
     shell::WriteAt(p, 3, 21,
@@ -297,14 +298,18 @@ void ShowSatInfo(Program& p, SatelliteContext& ctx, bool fromBottomMenu) {
   shell::WriteCentered(p, ctx.SatelliteName + " Informationen für Spezialisten"_cp, 17);
   shell::NormalColors(p);
   shell::LowVideo(p);
-  const DopplerAndLoss d = DopplerAndPathLoss(o, ctx.Site);
+  const orbit::DopplerAndLoss d = orbit::DopplerAndPathLoss(o, ctx.Site);
   using shell::FormatFixed;
   shell::WriteAt(p, 3, 18, "Große Halbachse (km)......: "_cp + FormatFixed(o.SemiMajorAxis, 0, 2));
   shell::WriteAt(p, 3, 19, "Änderung ArgPer Grad/Tag..: "_cp + FormatFixed(o.ArgPerigeeRate, 0, 6));
   shell::WriteAt(p, 3, 20, "Änderung der RAAN Grad/Tag: "_cp + FormatFixed(o.RaanRate, 0, 5));
-  shell::WriteAt(p, 43, 18, "Aktueller Dopplereff 2m...: " + d.Doppler2m + " Hz");
-  shell::WriteAt(p, 43, 19, "Aktueller Doppler 70cm....: " + d.Doppler70cm + " Hz");
-  shell::WriteAt(p, 43, 20, "Signaldämpfung dB 2m/70cm.: "_cp + d.Loss2m + "/" + d.Loss70cm);
+  // Below the horizon the page shows zeros.
+  auto padded = [&o](double x, int width) { return FormatPadded(x, width, true, o.Elevation); };
+  shell::WriteAt(p, 43, 18, "Aktueller Dopplereff 2m...: " + padded(d.DopplerHz2m, 4) + " Hz");
+  shell::WriteAt(p, 43, 19, "Aktueller Doppler 70cm....: " + padded(d.DopplerHz70cm, 4) + " Hz");
+  shell::WriteAt(
+      p, 43, 20,
+      "Signaldämpfung dB 2m/70cm.: "_cp + padded(d.LossDb2m, 3) + "/" + padded(d.LossDb70cm, 3));
   if (!isOscar13(ctx)) {
     shell::WriteAt(p, 3, 21, "Anomal. Umlaufzeit (min)..: " + FormatFixed(o.Period, 3, 4));
     shell::WriteAt(p, 43, 21, "Aktuelle Sternzeit (Grad).: " + FormatFixed(o.SiderealTime, 0, 2));
@@ -324,13 +329,13 @@ void ShowTrackingScreen(Program& p, SatelliteContext& ctx) {
     shell::ClearScreen(p);
     shell::DrawFrame(p);
   }
-  const OrbitState& o = ctx.Orbit;
   shell::LowVideo(p);
   // The title is centred on the frame's top edge; a shorter one (another
   // weekday after midnight) must not leave the ends of the longer behind.
   if (synchronous) shell::WriteAt(p, 2, 1, std::string(78, static_cast<char>(kDoubleLine)));
   shell::WriteCentered(p,
-                       " " + ctx.SatelliteName + " Orbit-Daten für "_cp + o.WeekdayText + " den " +
+                       " " + ctx.SatelliteName + " Orbit-Daten für "_cp + ctx.Texts.WeekdayText +
+                           " den " +
                            DateText(p.CurrentDay, p.CurrentMonth, p.CurrentYearSince1900) +
                            " / QTH : " + ctx.Site.ActiveLocator,
                        1);
@@ -344,14 +349,11 @@ void ShowTrackingScreen(Program& p, SatelliteContext& ctx) {
 }
 
 void TrackingStep(Program& p, SatelliteContext& ctx) {
-  if (ctx.ProgramOption != kDayListOption) {
-    countUp(ctx.KeyPollCount);
-    if (ctx.TrackingMode == kClockSynchronous && ctx.KeyPollCount > 2 && !pollTrackingKeys(p, ctx))
-      return;
-  }
+  countUp(ctx.KeyPollCount);
+  if (ctx.TrackingMode == kClockSynchronous && ctx.KeyPollCount > 2 && !pollTrackingKeys(p, ctx))
+    return;
   ComputePosition(p, ctx);
-  if (ctx.TrackingMode != kOrbitListMode && ctx.ProgramOption != kDayListOption)
-    ShowTrackingScreen(p, ctx);
+  ShowTrackingScreen(p, ctx);
 }
 
 void RunTracking(Program& p, SatelliteContext& ctx) {
@@ -376,7 +378,7 @@ void RunTracking(Program& p, SatelliteContext& ctx) {
       ctx.Site.ActiveLocator = p.OwnLocator;
       ctx.Site.ZoneCorrection = 0;
       SetObserver(ctx);
-      ctx.InfoPageOpen = 0;
+      ctx.InfoPageOpen = false;
     }
   } while (ctx.LastKey != kEsc && ctx.LastKey != '0');
   shell::ClearScreen(p);
@@ -421,7 +423,7 @@ int16_t BottomMenu(Program& p, SatelliteContext& ctx) {
 }
 
 void EnterDate(Program& p, SatelliteContext& ctx) {
-  const KeplerElementSet& e = ctx.Elements;
+  const orbit::KeplerElementSet& e = ctx.Elements;
   if (ctx.ProgramOption != kDayListOption) {
     shell::InverseColors(p);
     shell::WriteCentered(p,

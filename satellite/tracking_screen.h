@@ -56,9 +56,9 @@ std::string MarkedDxText(const DxPlace& place);
 void RunTracking(shell::Program& p, SatelliteContext& ctx);
 
 // One step: in clock-synchronous mode keys (from the third step on) and the
-// clock, then ComputePosition and ShowTrackingScreen (not while an orbit
-// list is printed or the day list is made). Single computations, lists and
-// the day list run it for ctx.UtcHours with their TrackingMode.
+// clock, then ComputePosition and ShowTrackingScreen. Single computations
+// run it for ctx.UtcHours; the lists and the sun angle compute their steps
+// with ComputePosition alone, drawing nothing.
 void TrackingStep(shell::Program& p, SatelliteContext& ctx);
 
 // Labels and values of the last ComputePosition.

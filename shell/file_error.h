@@ -2,14 +2,10 @@
 // of the screen, a key, and the screen put back exactly as it was.
 #pragma once
 
-#include <string>
-
+#include "shell/file_error_text.h"
 #include "shell/program.h"
 
 namespace shell {
-
-// The text for a result code, with "!" and the bell character appended.
-std::string FileErrorText(int code);
 
 // Shows the window for a non-zero code and waits for a key; 0 does nothing.
 void ShowFileError(Program& p, int code);

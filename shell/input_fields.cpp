@@ -4,7 +4,7 @@
 #include <cmath>
 #include <cstddef>
 
-#include "shell/number_conversion.h"
+#include "platform/number_conversion.h"
 #include "shell/screen.h"
 
 namespace shell {
@@ -134,7 +134,7 @@ double ReadNumberField(Program& p, int maxLen) {
     WriteAt(p, field.startColumn, field.row, "0");
     field.text.assign(1, '0');
   }
-  return static_cast<double>(ParseDosReal(field.text));
+  return static_cast<double>(platform::ParseDosReal(field.text));
 }
 
 WholeKey ReadWholeKey(Program& p) {

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Fails when an include runs against the layers: programs above the
-# subsystems, subsystems above shell/, shell/ above platform/. Subsystems may
+# subsystems, subsystems above shell/ and orbit/, shell/ above platform/;
+# orbit/ uses nothing of ours but itself and platform/'s arithmetic. Subsystems may
 # use each other only where one is built on the other. Only the curses
 # backend includes curses, only the ALSA backend includes ALSA.
 set -u
@@ -18,8 +19,9 @@ allowed() {
   case $1 in
     platform) echo "platform" ;;
     shell) echo "shell platform" ;;
-    satellite) echo "satellite locator logbook shell platform" ;;
-    moon) echo "moon locator shell platform" ;;
+    orbit) echo "orbit platform" ;;  # and of platform/ only its pure arithmetic (below)
+    satellite) echo "satellite orbit locator logbook shell platform" ;;
+    moon) echo "moon orbit locator shell platform" ;;
     programs | tests | bench | fuzz) echo "*" ;;
     *) echo "$1 shell platform" ;;  # any other subsystem
   esac
@@ -35,6 +37,13 @@ while IFS= read -r file; do
     [ "$top" = "$target" ] && continue  # a file beside it, no folder named
     [ -d "$top" ] || continue           # not one of ours
     [[ " $ok " == *" $top "* ]] || fail "$file:$line includes $target ($folder may include: $ok)"
+    # The orbit library stays free of the PC's devices and files.
+    if [ "$folder" = orbit ] && [ "$top" = platform ]; then
+      case $target in
+        platform/degree_math.h | platform/number_conversion.h | platform/record_codec.h) ;;
+        *) fail "$file:$line includes $target (orbit may include of platform/ only its arithmetic)" ;;
+      esac
+    fi
   done < <(grep -nE '^[[:space:]]*#[[:space:]]*include[[:space:]]*"' "$file" |
     sed 's/^\([0-9]*\):[^"]*"\([^"]*\)".*/\1:\2/')
 done < <(find . -path ./.git -prune -o -path './build*' -prune -o \

@@ -9,13 +9,13 @@
 #include <set>
 #include <sstream>
 
+#include "orbit/kepler_elements.h"
+#include "orbit/two_line_elements.h"
 #include "platform/clock.h"
 #include "platform/cp437.h"
-#include "satellite/element_files.h"
-#include "satellite/kepler_elements.h"
+#include "satellite/element_store.h"
 #include "satellite/own_satellite_register.h"
-#include "satellite/two_line_elements.h"
-#include "shell/file_error.h"
+#include "shell/file_error_text.h"
 
 namespace tle {
 namespace {
@@ -120,7 +120,7 @@ bool parseArguments(const std::vector<std::string>& args, Arguments& a, std::ost
         err << kProgram << ": --name " << value << ": keine Katalognummer vor dem \"=\"\n";
         return false;
       }
-      if (!satellite::IsOwnSatelliteName(name)) {
+      if (!orbit::IsOwnSatelliteName(name)) {
         err << kProgram << ": --name " << value
             << ": der Name muss 1-8 Buchstaben, Ziffern oder _ haben\n";
         return false;
@@ -148,7 +148,7 @@ struct Candidate {
   std::string name;
   std::string where;  // "FILE:LINE"
   std::string label;  // the name line, or the catalogue number
-  satellite::KeplerElementSet elements;
+  orbit::KeplerElementSet elements;
 };
 
 class Importer {
@@ -175,8 +175,8 @@ class Importer {
       all << stream.rdbuf();
       text = all.str();
     }
-    const satellite::TleReadResult read = satellite::ReadTwoLineElements(text);
-    for (const satellite::TleReadError& e : read.Errors) {
+    const orbit::TleReadResult read = orbit::ReadTwoLineElements(text);
+    for (const orbit::TleReadError& e : read.Errors) {
       err_ << kProgram << ": " << shown << ":" << e.Line << ": " << e.Message
            << "; Satz übergangen\n";
       refused_ = true;
@@ -186,7 +186,7 @@ class Importer {
       err_ << kProgram << ": " << shown << ": keine Zwei-Zeilen-Elemente darin\n";
       refused_ = true;
     }
-    for (const satellite::TwoLineElementSet& set : read.Sets) take(shown, set);
+    for (const orbit::TwoLineElementSet& set : read.Sets) take(shown, set);
   }
 
   // Writes every chosen set: the element file whole first, then its name
@@ -227,12 +227,12 @@ class Importer {
   }
 
  private:
-  void take(const std::string& shown, const satellite::TwoLineElementSet& set) {
+  void take(const std::string& shown, const orbit::TwoLineElementSet& set) {
     const std::string where = shown + ":" + std::to_string(set.FirstLine);
     Candidate c;
     c.where = where;
     std::string why;
-    if (!satellite::ToKeplerElementSet(set, c.elements, why)) {
+    if (!orbit::ToKeplerElementSet(set, c.elements, why)) {
       err_ << kProgram << ": " << where << ": " << why << "; Satz übergangen\n";
       refused_ = true;
       return;
@@ -243,7 +243,7 @@ class Importer {
       c.name = given->second;
       usedNames_.insert(key);
     } else {
-      c.name = satellite::OwnSatelliteNameFrom(set.Name);
+      c.name = orbit::OwnSatelliteNameFrom(set.Name);
       if (c.name.empty()) c.name = key;
     }
     c.label = set.Name.empty() ? "Katalognummer " + set.CatalogNumber : set.Name;
@@ -303,18 +303,18 @@ bool listOwnSatellites(std::ostream& out, std::ostream& err, platform::Files& fi
     out << column;
     // Only a name the menus could have made can open a file: satname.dat
     // must not point anywhere but the current directory.
-    if (!satellite::IsOwnSatelliteName(cpName)) {
+    if (!orbit::IsOwnSatelliteName(cpName)) {
       out << "(ungültiger Name, keine Datei gelesen)\n";
       continue;
     }
     std::string bytes;
     const int read = platform::ReadWholeFile(files, cpName + ".DAT", bytes);
-    satellite::KeplerElementSet e;
+    orbit::KeplerElementSet e;
     if (read == 2) {
       out << "(keine Elementdatei " << name << ".DAT)\n";
       continue;
     }
-    if (read || !satellite::UnpackElementSet(bytes, e)) {
+    if (read || !orbit::UnpackElementSet(bytes, e)) {
       out << "(Elementdatei unlesbar" << (read ? ": " + codeText(read) : std::string()) << ")\n";
       continue;
     }

@@ -31,6 +31,7 @@
 #include "logbook/station_data.h"
 #include "moon/eme_menu.h"
 #include "moon/eme_screens.h"
+#include "orbit/kepler_elements.h"
 #include "platform/dos_result.h"
 #include "platform/files.h"
 #include "platform/printer.h"
@@ -38,7 +39,6 @@
 #include "programs/wellwerk-tle/tle_import.h"
 #include "satellite/element_entry.h"
 #include "satellite/element_files.h"
-#include "satellite/kepler_elements.h"
 #include "satellite/orbit_lists.h"
 #include "satellite/own_satellite_register.h"
 #include "satellite/own_satellites.h"
@@ -50,7 +50,7 @@
 #include "shell/system_services.h"
 #include "tests/cardfile/card_bytes.h"
 #include "tests/logbook/logbook_fixture.h"
-#include "tests/satellite/published_sets.h"
+#include "tests/orbit/published_sets.h"
 #include "tests/satellite/worked_case.h"
 #include "tests/support/fake_machine.h"
 
@@ -321,9 +321,9 @@ const std::string kTypedSet = "\r126350.5\r51.64\r120.5\r0.0005\r90\r270\r15.5\r
 
 void SeedOwnSatellite() {
   SeedAll();
-  satellite::KeplerElementSet old = satellite::WorkedElements();
+  orbit::KeplerElementSet old = satellite::WorkedElements();
   old.MeanMotion = 14.2;
-  fake::WriteFileBytes("MEINSAT.DAT", satellite::PackElementSet(old));
+  fake::WriteFileBytes("MEINSAT.DAT", orbit::PackElementSet(old));
 }
 
 void OpenLogbook(Session& r) {

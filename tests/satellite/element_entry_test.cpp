@@ -177,9 +177,9 @@ TEST(ElementEntry, Oscar13AsksForItsScheduleAndKeepsOneFile) {
   fake::FakeMachine m;
   UseDefaultColors(m);
   // An older set under the computing menu's spelling.
-  KeplerElementSet old;
+  orbit::KeplerElementSet old;
   old.Epoch = 125001;
-  fake::WriteFileBytes(m.dir.Path() / "Oscar13.dat", PackElementSet(old));
+  fake::WriteFileBytes(m.dir.Path() / "Oscar13.dat", orbit::PackElementSet(old));
   SatelliteContext ctx;
   RowWatch row4(m, 4);
   m.console.Keys("d\r126350.5\r57.4\r120.5\r0.7\r90\r270\r2.097\r\r5000\rJ");
@@ -208,9 +208,9 @@ TEST(ElementEntry, Oscar13AsksForItsScheduleAndKeepsOneFile) {
 TEST(ElementEntry, EscapeLeavesWithoutWriting) {
   fake::FakeMachine m;
   UseDefaultColors(m);
-  KeplerElementSet old;
+  orbit::KeplerElementSet old;
   old.Epoch = 125001;
-  const std::string before = PackElementSet(old);
+  const std::string before = orbit::PackElementSet(old);
   fake::WriteFileBytes(m.dir.Path() / "RS12.DAT", before);
   SatelliteContext ctx;
   m.console.Keys("fa" + fake::kEsc);  // other keys wait for RETURN or ESC
@@ -224,7 +224,7 @@ TEST(ElementEntry, OwnSatelliteTakesItsFileNameAndReturnsAfterOneSet) {
   UseDefaultColors(m);
   SatelliteContext ctx;
   ctx.SatelliteName = "MYSAT.DAT";
-  ctx.SatelliteCode = kOwnSatelliteCode;
+  ctx.SatelliteCode = orbit::kOwnSatelliteCode;
   // An own satellite keeps any decay the entry takes.
   m.console.Keys("\r126350.5\r51.64\r120.5\r0.0005\r90\r270\r15.5\r0.009\r50000\rJ");
   EnterElementSet(m.program, ctx, true);
@@ -239,9 +239,9 @@ TEST(ElementEntry, OwnSatelliteTakesItsFileNameAndReturnsAfterOneSet) {
 TEST(ElementEntry, AWriteErrorShowsTheWindowAndKeepsTheOldSet) {
   fake::FakeMachine m;
   UseDefaultColors(m);
-  KeplerElementSet old;
+  orbit::KeplerElementSet old;
   old.Epoch = 125001;
-  const std::string before = PackElementSet(old);
+  const std::string before = orbit::PackElementSet(old);
   fake::WriteFileBytes(m.dir.Path() / "OSCAR11.DAT", before);
   m.machine.Disk().Faults().Arm("OSCAR11.DAT", platform::FileOp::Write, 1, 101);
   SatelliteContext ctx;
@@ -265,7 +265,7 @@ TEST(ElementEntry, MouseChoosesFromTheEntryMenu) {
   m.console.Keys(fake::kEsc);
   EnterElementSet(m.program, ctx, false);
   EXPECT_TRUE(m.console.ScriptDone());
-  EXPECT_EQ(ctx.SatelliteCode, kOscar13Code);
+  EXPECT_EQ(ctx.SatelliteCode, orbit::kOscar13Code);
 
   fake::FakeMachine n;
   n.console.SetMouseSupport(true);

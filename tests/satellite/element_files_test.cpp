@@ -38,9 +38,9 @@ TEST(LoadElementSet, MissingFileGivesTheMessageAndNoElementFile) {
 TEST(LoadElementSet, ShortFileGivesTheErrorWindowAndKeepsTheSet) {
   fake::FakeMachine m;
   UseDefaultColors(m);
-  KeplerElementSet stored;
+  orbit::KeplerElementSet stored;
   stored.Epoch = 126350.5;
-  fake::WriteFileBytes(m.dir.Path() / "RS10.DAT", PackElementSet(stored).substr(0, 120));
+  fake::WriteFileBytes(m.dir.Path() / "RS10.DAT", orbit::PackElementSet(stored).substr(0, 120));
   SatelliteContext ctx;
   ctx.DataFileName = "Rs10.dat";  // the computing menu's spelling finds it
   ctx.Elements.Epoch = 99;
@@ -62,7 +62,8 @@ TEST(LoadElementSet, OpenAndCloseFaultsGiveTheWindow) {
   for (platform::FileOp op : {platform::FileOp::Open, platform::FileOp::Close}) {
     fake::FakeMachine m;
     UseDefaultColors(m);
-    fake::WriteFileBytes(m.dir.Path() / "OSCAR15.DAT", PackElementSet(KeplerElementSet{}));
+    fake::WriteFileBytes(m.dir.Path() / "OSCAR15.DAT",
+                         orbit::PackElementSet(orbit::KeplerElementSet{}));
     m.machine.Disk().Faults().Arm("OSCAR15.dat", op, 1, 5);
     SatelliteContext ctx;
     ctx.DataFileName = "OSCAR15.dat";

@@ -59,7 +59,7 @@ std::string Records(std::initializer_list<const char*> names) {
 
 // The worked set with a decay of its own, as an own satellite's file.
 void StoreWorkedSet(fake::FakeMachine& m, const std::string& file) {
-  KeplerElementSet e = WorkedElements();
+  orbit::KeplerElementSet e = WorkedElements();
   e.Decay = 0.000123;
   ASSERT_EQ(StoreElementSetFile(m.machine.Disk(), file, e), 0);
 }
@@ -222,11 +222,11 @@ TEST(SelectOwnSatellite, MissingFileAsksAgainOrGivesUp) {
   m.console.Keys("xy\r" + fake::kEsc);
   SelectOwnSatellite(m.program, ctx);
   EXPECT_TRUE(watch.Saw("Für XY ist noch kein Datfile angelegt. Bitte erst eingeben"));
-  EXPECT_EQ(ctx.OwnMenuAgain, 1);
+  EXPECT_TRUE(ctx.OwnMenuAgain);
   m.console.Keys("xy\r\rsat1\r");  // RETURN: asked again, then a known name
   SelectOwnSatellite(m.program, ctx);
   EXPECT_TRUE(m.console.ScriptDone());
-  EXPECT_EQ(ctx.OwnMenuAgain, 0);
+  EXPECT_FALSE(ctx.OwnMenuAgain);
   EXPECT_EQ(ctx.SatelliteName, "SAT1");
   EXPECT_EQ(ctx.DataFileName, "SAT1.DAT");
 }
@@ -339,7 +339,7 @@ TEST(SatelliteMenu, MouseChoosesInTheThreeMenus) {
     m.console.MouseAt(40, 16, 1);  // 0
     SatelliteContext ctx;
     OwnSatelliteMenu(m.program, ctx);
-    EXPECT_EQ(ctx.BackToMainMenu, 1);
+    EXPECT_TRUE(ctx.BackToMainMenu);
     for (int row = 8; row <= 16; ++row) EXPECT_EQ(fake::CharAt(m.Screen(), 64, row), 178) << row;
   }
   {

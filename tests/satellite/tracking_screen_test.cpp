@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
+#include "orbit/kepler_elements.h"
 #include "platform/clock.h"
 #include "platform/cp437.h"
-#include "satellite/kepler_elements.h"
 #include "tests/satellite/worked_case.h"
 #include "tests/support/fake_machine.h"
 
@@ -269,7 +269,7 @@ TEST_F(TrackingTest, SpecialistsPageOpensWithCtrlAAndClosesWithCtrlX) {
   EXPECT_EQ(fake::AttrAt(last, 31, 23), kInverse);
   EXPECT_EQ(TextAt(last, 3, 18, 12), " Tokio  (f) ");
   EXPECT_EQ(fake::RowText(last, 21).find("Sternzeit"), std::string::npos);
-  EXPECT_EQ(ctx.InfoPageOpen, 0);
+  EXPECT_FALSE(ctx.InfoPageOpen);
   EXPECT_EQ(ctx.Site.ActiveLocator, "JO40AA");
   EXPECT_EQ(TextAt(last, 68, 15, 10), " 06:18:03 ");
 }
@@ -375,16 +375,16 @@ struct RowForm : TrackingTest {
   void Show(const std::string& name, double maUnits = 120.4) {
     ctx.SatelliteName = name;
     ctx.TrackingMode = kNewTime;
-    OrbitState& o = ctx.Orbit;
+    orbit::OrbitState& o = ctx.Orbit;
     o.Elevation = 12.4;
     o.MaUnits = maUnits;  // 120.4: L/J with the default schedule
     o.MaDegrees = 169.3;
     o.Squint = 37.6;
     o.LobePowerB = 79.2;
     o.LobePowerJL = 39.4;
-    o.UtcText = "12:34:56";
-    o.LocalText = "13:34:56";
-    o.WeekdayText = "Montag";
+    ctx.Texts.UtcText = "12:34:56";
+    ctx.Texts.LocalText = "13:34:56";
+    ctx.Texts.WeekdayText = "Montag";
     ShowTrackingScreen(m.program, ctx);
   }
 };
@@ -565,14 +565,15 @@ TEST_F(TrackingTest, StepsOfListsComputeWithoutDrawing) {
   PrepareOrbit(m.program, ctx);
   ctx.UtcHours = 5.3;
   ctx.TrackingMode = kOrbitListMode;
-  TrackingStep(m.program, ctx);
+  ComputePosition(m.program, ctx);
   EXPECT_NEAR(ctx.Orbit.Elevation, 32.80, 0.005);
-  EXPECT_EQ(ctx.KeyPollCount, 1);
+  EXPECT_EQ(ctx.Texts.UtcText, "05:18:00");
+  EXPECT_EQ(ctx.KeyPollCount, 0);
   EXPECT_EQ(ctx.RefreshCount, 0);
   ctx.ProgramOption = kDayListOption;
   ctx.TrackingMode = kLeaveTracking;
-  TrackingStep(m.program, ctx);
-  EXPECT_EQ(ctx.KeyPollCount, 1);
+  ComputePosition(m.program, ctx);
+  EXPECT_EQ(ctx.KeyPollCount, 0);
   EXPECT_EQ(ctx.RefreshCount, 0);
   EXPECT_EQ(fake::RowText(m.Screen(), 3), std::string(80, ' '));
 }
@@ -624,7 +625,7 @@ TEST_F(TrackingTest, SingleMomentIntoClockSynchronousTracking) {
   EXPECT_TRUE(m.console.ScriptDone());
   // Tracking took the program's clock, not the moment entered.
   EXPECT_EQ(m.program.CurrentDay, 22);
-  EXPECT_EQ(ctx.Orbit.UtcText, "11:00:00");
+  EXPECT_EQ(ctx.Texts.UtcText, "11:00:00");
 }
 
 TEST(DateText, TwoDigitsOfTheYear) {

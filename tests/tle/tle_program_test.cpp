@@ -4,13 +4,13 @@
 #include <string>
 #include <vector>
 
+#include "orbit/kepler_elements.h"
 #include "platform/files.h"
 #include "platform/record_codec.h"
 #include "programs/wellwerk-tle/tle_import.h"
 #include "satellite/element_entry.h"
 #include "satellite/element_files.h"
-#include "satellite/kepler_elements.h"
-#include "tests/satellite/published_sets.h"
+#include "tests/orbit/published_sets.h"
 #include "tests/support/fake_machine.h"
 
 namespace tle {
@@ -274,7 +274,7 @@ TEST(TleList, TheEdgeOfTheAgeLimits) {
   for (const Case& c : cases) {
     fake::ScratchDirectory dir;
     platform::Files files;
-    satellite::KeplerElementSet e;
+    orbit::KeplerElementSet e;
     e.Epoch = 126324.0;
     e.MeanMotion = c.meanMotion;
     ASSERT_EQ(satellite::StoreElementSetFile(files, "EDGE.DAT", e), 0);
@@ -313,7 +313,7 @@ TEST(TleImport, ImportedAndTypedSetsAreByteIdentical) {
 
   satellite::SatelliteContext ctx;
   ctx.SatelliteName = "TYPED.DAT";
-  ctx.SatelliteCode = satellite::kOwnSatelliteCode;
+  ctx.SatelliteCode = orbit::kOwnSatelliteCode;
   // The digits of the published lines, the decay field as printed.
   m.console.Keys(
       "\r126314.17503267\r51.6322\r297.6644\r0.0007292\r8.9462\r351.1656\r15.49289712\r"

@@ -1,17 +1,15 @@
 // The Kepler element set of one satellite, its element file (sixteen
-// little-endian doubles, one 8-byte record each, 128 bytes, no header), the
-// thirteen built-in satellites, and the rules the entry screen applies to
-// the elements: accepted ranges, default decay, epoch date, schedule
-// defaults.
+// little-endian doubles, one 8-byte record each, 128 bytes, no header), and
+// the rules the entry screen applies to the elements: accepted ranges,
+// default decay, epoch date, schedule defaults.
 #pragma once
 
-#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
 
-namespace satellite {
+namespace orbit {
 
 // Classical elements plus the OSCAR 13 transponder schedule, in file order.
 struct KeplerElementSet {
@@ -65,15 +63,6 @@ bool UnpackElementSet(std::string_view bytes, KeplerElementSet& elements);
 inline constexpr int16_t kOscar13Code = 5;
 inline constexpr int16_t kOwnSatelliteCode = 15;
 
-struct BuiltInSatellite {
-  char key;                 // 'a'..'m' in the menus
-  const char* name;         // the name the computations know it by
-  const char* computeFile;  // spelling the satellite menu opens
-  const char* entryFile;    // spelling of the entry list
-  int16_t code;             // SatelliteCode
-};
-extern const std::array<BuiltInSatellite, 13> kBuiltInSatellites;
-
 // The entry screen's nine fields, 1-9 in the order of the file.
 inline constexpr int kFirstElementField = 1;
 inline constexpr int kLastElementField = 9;
@@ -93,4 +82,4 @@ void ApplyScheduleDefaults(KeplerElementSet& elements);
 // EpochDay, EpochMonth and EpochYear from Epoch.
 void DecodeEpochDate(KeplerElementSet& elements);
 
-}  // namespace satellite
+}  // namespace orbit

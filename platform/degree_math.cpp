@@ -1,8 +1,8 @@
-#include "shell/degree_math.h"
+#include "platform/degree_math.h"
 
 #include <cmath>
 
-namespace shell {
+namespace platform {
 
 namespace {
 using Extended = DegreeMath<long double>;
@@ -44,4 +44,4 @@ long double Normalize360(double x) {
   return Extended::Normalize360(x);
 }
 
-}  // namespace shell
+}  // namespace platform

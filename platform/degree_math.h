@@ -7,7 +7,7 @@
 #include <cmath>
 #include <limits>
 
-namespace shell {
+namespace platform {
 
 // The extended computations count on the x87 format's 64-bit mantissa; a
 // platform whose long double is a plain double would give other figures.
@@ -77,4 +77,4 @@ struct DegreeMath {
   static T arcSinForm(T x) { return kPerRadian * std::atan(x / std::sqrt(T(1) - x * x)); }
 };
 
-}  // namespace shell
+}  // namespace platform

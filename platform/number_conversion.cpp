@@ -1,10 +1,10 @@
-#include "shell/number_conversion.h"
+#include "platform/number_conversion.h"
 
 #include <cfloat>
 #include <charconv>
 #include <cmath>
 
-namespace shell {
+namespace platform {
 
 namespace {
 
@@ -56,4 +56,4 @@ long double ParseDosReal(std::string_view text) {
   return negative ? -value : value;
 }
 
-}  // namespace shell
+}  // namespace platform

@@ -1,12 +1,12 @@
-#include "satellite/two_line_elements.h"
+#include "orbit/two_line_elements.h"
 
 #include <cmath>
 #include <cstdio>
 #include <span>
 
-#include "shell/number_conversion.h"
+#include "platform/number_conversion.h"
 
-namespace satellite {
+namespace orbit {
 namespace {
 
 bool isDigit(char c) {
@@ -27,7 +27,7 @@ std::string_view columns(std::string_view line, std::size_t first, std::size_t l
 // The number as the entry screen converts typed text, so that an imported
 // value and the same digits typed in are the same double.
 double toReal(std::string_view text) {
-  return static_cast<double>(shell::ParseDosReal(text));
+  return static_cast<double>(platform::ParseDosReal(text));
 }
 
 // Leading blanks, an optional sign when allowed, digits with at most one
@@ -403,4 +403,4 @@ bool IsOwnSatelliteName(std::string_view name) {
   return true;
 }
 
-}  // namespace satellite
+}  // namespace orbit

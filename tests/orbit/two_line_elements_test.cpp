@@ -1,16 +1,16 @@
-#include "satellite/two_line_elements.h"
+#include "orbit/two_line_elements.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "tests/satellite/published_sets.h"
+#include "tests/orbit/published_sets.h"
 
-namespace satellite {
+namespace orbit {
 namespace {
 
-// Published sets (tests/satellite/published_sets.h), and more: OSCAR 16 and
+// Published sets (tests/orbit/published_sets.h), and more: OSCAR 16 and
 // TDRS 5 of 1999 December 7 (signs written out, zero-padded angles); two
 // reference sets of the SGP4 verification file (year 00, and 1980 with
 // blank fields). Checksums re-computed with an independent script.
@@ -253,4 +253,4 @@ TEST(OwnSatelliteName, GivenByTheOperator) {
 }
 
 }  // namespace
-}  // namespace satellite
+}  // namespace orbit

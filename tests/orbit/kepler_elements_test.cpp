@@ -1,4 +1,4 @@
-#include "satellite/kepler_elements.h"
+#include "orbit/kepler_elements.h"
 
 #include <gtest/gtest.h>
 
@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-namespace satellite {
+namespace orbit {
 namespace {
 
 // The double at byte offset of a little-endian buffer, read byte by byte.
@@ -51,20 +51,6 @@ TEST(ElementFileLayout, UnpackReadsWhatPackWroteAndRefusesAShortFile) {
   EXPECT_FALSE(UnpackElementSet(bytes.substr(0, 127), untouched));
   EXPECT_EQ(untouched.Epoch, 99);
   EXPECT_EQ(untouched.Inclination, 0);
-}
-
-TEST(BuiltInSatellites, KeysNamesFilesAndCodes) {
-  ASSERT_EQ(kBuiltInSatellites.size(), 13u);
-  EXPECT_EQ(kBuiltInSatellites[0].key, 'a');
-  EXPECT_STREQ(kBuiltInSatellites[0].computeFile, "OSCAR10.DAT");
-  EXPECT_STREQ(kBuiltInSatellites[3].name, "OSCAR13");
-  EXPECT_STREQ(kBuiltInSatellites[3].computeFile, "Oscar13.dat");
-  EXPECT_STREQ(kBuiltInSatellites[3].entryFile, "OSCAR13.dat");
-  EXPECT_EQ(kBuiltInSatellites[3].code, kOscar13Code);
-  EXPECT_STREQ(kBuiltInSatellites[4].name, "RS10_11");
-  EXPECT_STREQ(kBuiltInSatellites[4].computeFile, "Rs10.dat");
-  EXPECT_EQ(kBuiltInSatellites[12].key, 'm');
-  EXPECT_EQ(kBuiltInSatellites[12].code, 1);
 }
 
 struct Acceptance {
@@ -207,4 +193,4 @@ TEST(DecodeEpochDate, DayMonthAndYearOfTheEpoch) {
 }
 
 }  // namespace
-}  // namespace satellite
+}  // namespace orbit

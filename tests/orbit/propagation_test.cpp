@@ -1,25 +1,24 @@
-#include "satellite/propagation.h"
+#include "orbit/propagation.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <string>
 #include <vector>
 
-#include "satellite/satellite_context.h"
-#include "tests/satellite/worked_case.h"
-#include "tests/support/fake_machine.h"
+#include "orbit/doppler.h"
+#include "orbit/time.h"
+#include "tests/orbit/worked_case.h"
 
-namespace satellite {
+namespace orbit {
 namespace {
 
-// The worked case (tests/satellite/worked_case.h) seen on 17 December 2026
+// The worked case (tests/orbit/worked_case.h) seen on 17 December 2026
 // at 05:18 UTC. Expected figures come from tests/satellite/propagation_reference.py.
 constexpr WorkingDate kWorkedDate{17, 12, 126};
 constexpr double kWorkedUtc = 5.0 + 18.0 / 60.0;
 
 struct Worked {
-  Observer observer = ObserverAt("JO40AA");
+  Observer observer = Jo40aa();
   KeplerElementSet elements = WorkedElements();
   OrbitState orbit = PrepareOrbit(elements, elements.MeanMotion, "ISS", kWorkedDate);
   Worked() { ComputePosition(elements, observer, kWorkedDate, kWorkedUtc, orbit); }
@@ -85,11 +84,6 @@ TEST(WorkedCase, IntermediateFiguresAgreeWithTheReference) {
       {"azimuth", o.Azimuth, 208.579599779, 1e-6},
   };
   for (const Figure& f : figures) EXPECT_NEAR(f.value, f.expected, f.tolerance) << f.what;
-  EXPECT_EQ(o.UtcText, "05:18:00");
-  EXPECT_EQ(o.LastUtcText, "05:18:00");
-  // West longitude 351.96 is zone 23, so local time runs one hour ahead.
-  EXPECT_EQ(o.LocalText, "06:18:00");
-  EXPECT_EQ(o.WeekdayText, "Donnerstag");
   EXPECT_EQ(o.MaRounded, 236);
   EXPECT_EQ(o.JlMiddle, 128);  // (110 + 145) / 2 = 127.5, to the even 128
   EXPECT_EQ(o.AttitudeOffset, 0);
@@ -99,59 +93,11 @@ TEST(WorkedCase, DopplerAndPathLoss) {
   const Worked w;
   const DopplerAndLoss d = DopplerAndPathLoss(w.orbit, w.observer);
   EXPECT_NEAR(d.SlantRange, 715.635134523, 1e-5);
-  EXPECT_EQ(d.Doppler2m, "2851");
-  EXPECT_EQ(d.Doppler70cm, "8518");
-  EXPECT_EQ(d.Loss2m, "132");
-  EXPECT_EQ(d.Loss70cm, "142");
-
-  OrbitState below = w.orbit;
-  below.Elevation = -1.5;
-  const DopplerAndLoss hidden = DopplerAndPathLoss(below, w.observer);
-  EXPECT_EQ(hidden.Doppler2m, "0000");
-  EXPECT_EQ(hidden.Doppler70cm, "0000");
-  EXPECT_EQ(hidden.Loss2m, "000");
-  EXPECT_EQ(hidden.Loss70cm, "000");
-}
-
-TEST(WorkedCase, ContextFormDecaysTheMeanMotionForTheDate) {
-  fake::FakeMachine m;
-  m.program.CurrentDay = kWorkedDate.Day;
-  m.program.CurrentMonth = kWorkedDate.Month;
-  m.program.CurrentYearSince1900 = kWorkedDate.YearSince1900;
-  SatelliteContext ctx;
-  ctx.Elements = WorkedElements();
-  ctx.Elements.Decay = 1e-4;
-  ctx.FileMeanMotion = ctx.Elements.MeanMotion;
-  ctx.Site.ActiveLocator = "JO40AA";
-  ctx.Site.ZoneCorrection = 2;
-  SetObserver(ctx);
-  EXPECT_EQ(ctx.Site.ZoneCorrection, 2);
-  EXPECT_NEAR(ctx.Site.ObserverLatitude, 50.0208333333, 1e-9);
-  EXPECT_NEAR(ctx.Orbit.EccentricityFactor, 1.000500125, 1e-9);
-
-  PrepareOrbit(m.program, ctx);
-  // 0.548387 days from the perigee to 0h at 1e-4 revolutions per day squared.
-  EXPECT_NEAR(ctx.Elements.MeanMotion, 15.5000548387, 1e-10);
-  EXPECT_EQ(ctx.FileMeanMotion, 15.5);
-  // A second preparation starts again from the file's value.
-  PrepareOrbit(m.program, ctx);
-  EXPECT_NEAR(ctx.Elements.MeanMotion, 15.5000548387, 1e-10);
-
-  ctx.UtcHours = kWorkedUtc;
-  ComputePosition(m.program, ctx);
-  EXPECT_EQ(ctx.Orbit.OrbitNumber, 50011);
-  EXPECT_EQ(ctx.Orbit.LocalText, "08:18:00");  // zone 1 plus the correction of 2
-}
-
-TEST(ReadClockUtc, WholeSecondsAndTheWorkingDateFromTheDosClock) {
-  fake::FakeMachine m;
-  m.clock.SetSystemMicros(1797484717800000);  // 2026-12-17 05:18:37.8 UTC
-  SatelliteContext ctx;
-  ReadClockUtc(m.program, ctx);
-  EXPECT_DOUBLE_EQ(ctx.UtcHours, 5.3102777777777777);
-  EXPECT_EQ(m.program.CurrentDay, 17);
-  EXPECT_EQ(m.program.CurrentMonth, 12);
-  EXPECT_EQ(m.program.CurrentYearSince1900, 126);
+  // Cut toward zero to whole hertz and decibels.
+  EXPECT_EQ(d.DopplerHz2m, 2851);
+  EXPECT_EQ(d.DopplerHz70cm, 8518);
+  EXPECT_EQ(d.LossDb2m, 132);
+  EXPECT_EQ(d.LossDb70cm, 142);
 }
 
 TEST(DayNumber, DaysSince1978AndTheirWeekdays) {
@@ -160,18 +106,17 @@ TEST(DayNumber, DaysSince1978AndTheirWeekdays) {
     int month;
     double day;
     double dayNumber;
-    const char* weekday;
+    int weekday;  // 1 = Monday
   };
   const std::vector<Case> cases = {
-      {78, 1, 1, 0, "Sonntag"},           {89, 1, 1, 4018, "Sonntag"},
-      {100, 2, 29, 8094, "Dienstag"},     {100, 3, 1, 8095, "Mittwoch"},
-      {126, 12, 17, 17882, "Donnerstag"}, {126, 12, 17.75, 17882.75, "Donnerstag"},
+      {78, 1, 1, 0, 7},     {89, 1, 1, 4018, 7},     {100, 2, 29, 8094, 2},
+      {100, 3, 1, 8095, 3}, {126, 12, 17, 17882, 4}, {126, 12, 17.75, 17882.75, 4},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << c.year << "-" << c.month << "-" << c.day);
     const long double dn = ComputeDayNumber(c.year, c.month, c.day);
     EXPECT_NEAR(static_cast<double>(dn), c.dayNumber, 1e-9);
-    EXPECT_EQ(WeekdayName(static_cast<double>(dn)), c.weekday);
+    EXPECT_EQ(WeekdayNumber(static_cast<double>(dn)), c.weekday);
   }
 }
 
@@ -193,7 +138,7 @@ OrbitState AtEpoch(double meanAnomaly) {
   e.MeanMotion = 2.0;
   e.MeanAnomaly = meanAnomaly;
   OrbitState o = PrepareOrbit(e, e.MeanMotion, "", {17, 12, 126});
-  ComputePosition(e, ObserverAt("JO40AA"), {17, 12, 126}, 0.0, o);
+  ComputePosition(e, Jo40aa(), {17, 12, 126}, 0.0, o);
   return o;
 }
 
@@ -232,7 +177,7 @@ TEST(Squint, ZeroRawSquintInTheMiddleOfModeJl) {
   e.MaModeJlEnd = 145;
   e.MeanAnomaly = 127.5 * 360.0 / 256.0;  // MA 127.5, the middle of Mode JL
   OrbitState o = PrepareOrbit(e, e.MeanMotion, "OSCAR13", {17, 12, 126});
-  ComputePosition(e, ObserverAt("JO40AA"), {17, 12, 126}, 0.0, o);
+  ComputePosition(e, Jo40aa(), {17, 12, 126}, 0.0, o);
   EXPECT_NEAR(o.MaUnits, 127.5, 1e-6);
   EXPECT_NEAR(o.TrueAnomaly + o.AttitudeOffset, 180, 0.01);
   EXPECT_NEAR(o.Squint, std::fabs(o.NadirAngle), 0.01);
@@ -258,65 +203,7 @@ TEST(Overhead, ObserverAtTheSubSatellitePoint) {
   EXPECT_NEAR(o.GroundRange, 0, 1e-3);
 }
 
-TEST(Oscar13Mode, ScheduleBoundariesAndHalfToEvenRounding) {
-  KeplerElementSet e;
-  ApplyScheduleDefaults(e);
-  struct Case {
-    double ma;
-    const char* mode;
-  };
-  const std::vector<Case> cases = {
-      {0, "Aus "},     {0.5, "Aus "}, {1, "B   "},     {109, "B   "},
-      {109.5, "L/J "}, {110, "L/J "}, {110.5, "L/J "}, {126.5, "L/J "},
-      {127.5, "L/J "}, {144, "L/J "}, {144.5, "L/J "}, {145, "B   "},
-      {145.5, "B   "}, {255, "B   "}, {255.5, "Aus "}, {256, "Aus "},
-  };
-  for (const Case& c : cases) EXPECT_EQ(Oscar13Mode(c.ma, e), c.mode) << "MA " << c.ma;
-
-  // A schedule out of order never shows the modes it leaves out.
-  e.MaTransponderOn = 120;
-  EXPECT_EQ(Oscar13Mode(112, e), "L/J ");
-  EXPECT_EQ(Oscar13Mode(50, e), "Aus ");
-}
-
-TEST(MaToClock, ClockTimesOfTheSchedule) {
-  EXPECT_EQ(MaToClock(0, 4020.394196736, 2.0), "09:25:50");
-  EXPECT_EQ(MaToClock(128, 4020.5, 2.09708), "15:09:11");
-  EXPECT_EQ(MaToClock(110, 17882.25, 2.0970), "08:18:58");
-  // Before the reference orbit the time of day still counts from midnight.
-  EXPECT_EQ(MaToClock(50, 0.0, 2.0), "10:13:23");
-}
-
-TEST(Formatters, Clock) {
-  EXPECT_EQ(FormatClock(23.99999), "00:00:00");
-  EXPECT_EQ(FormatClock(9.5), "09:30:00");
-  EXPECT_EQ(FormatClock(12.345678), "12:20:44");
-  EXPECT_EQ(FormatClock(10 + 2.6 / 3600), "10:00:03");  // rounded, not cut
-  EXPECT_EQ(FormatClock(12.345678, false), "12:20");
-  EXPECT_EQ(FormatClock(0), "00:00:00");
-}
-
-TEST(Formatters, SignedDms) {
-  EXPECT_EQ(FormatSignedDms(-5.1191667), "-05:07:09  ");
-  EXPECT_EQ(FormatSignedDms(-0.5), "-00:30:00  ");
-  EXPECT_EQ(FormatSignedDms(12.999999), "13:00:00  ");
-  EXPECT_EQ(FormatSignedDms(123.5), "123:30:00  ");
-  EXPECT_EQ(FormatSignedDms(0), "00:00:00  ");
-}
-
-TEST(Formatters, PaddedAndBelowTheHorizon) {
-  EXPECT_EQ(FormatPadded(12.6, 4, false, 10), "0013");
-  EXPECT_EQ(FormatPadded(2.5, 3, false, 10), "002");  // halves to even
-  EXPECT_EQ(FormatPadded(3.5, 3, false, 10), "004");
-  EXPECT_EQ(FormatPadded(-5, 4, false, 10), "00-5");
-  EXPECT_EQ(FormatPadded(12345, 3, false, 10), "12345");
-  EXPECT_EQ(FormatPadded(123, 3, true, -1.5), "000");
-  EXPECT_EQ(FormatPadded(8518, 4, true, -1.0001), "0000");
-  EXPECT_EQ(FormatPadded(123, 3, true, -1.0), "123");  // -1 itself still shows
-  EXPECT_EQ(FormatPadded(123, 3, false, -30), "123");
-}
-
-TEST(Formatters, Normalize24) {
+TEST(Time, Normalize24) {
   EXPECT_DOUBLE_EQ(static_cast<double>(Normalize24(25.5)), 1.5);
   EXPECT_DOUBLE_EQ(static_cast<double>(Normalize24(24)), 0);
   EXPECT_DOUBLE_EQ(static_cast<double>(Normalize24(-1)), -1);
@@ -342,18 +229,13 @@ TEST(NonsenseElements, ComputeWithoutUndefinedBehaviour) {
     e.MeanMotion = c.meanMotion;
     e.MaModeJlStart = c.jlStart;
     e.MaModeJlEnd = c.jlEnd;
-    const Observer observer = ObserverAt("JO40AA");
+    const Observer observer = Jo40aa();
     OrbitState o = PrepareOrbit(e, e.MeanMotion, "ISS", kWorkedDate);
     ComputePosition(e, observer, kWorkedDate, kWorkedUtc, o);
     EXPECT_EQ(o.MaRounded, c.maRounded) << c.meanMotion << " " << c.jlStart;
     EXPECT_EQ(o.JlMiddle, c.jlMiddle) << c.meanMotion << " " << c.jlStart;
   }
-  // The texts of such figures: the widest whole number, or 0 for NaN.
-  EXPECT_EQ(FormatPadded(1e300, 4, false, 10), "9223372036854775807");
-  EXPECT_EQ(FormatPadded(-1e300, 4, false, 10), "-9223372036854775808");
-  EXPECT_EQ(FormatPadded(std::nan(""), 4, false, 10), "0000");
-  EXPECT_EQ(FormatClock(std::nan("")), "00:00:00");
 }
 
 }  // namespace
-}  // namespace satellite
+}  // namespace orbit

@@ -4,7 +4,7 @@
 
 #include <string_view>
 
-namespace shell {
+namespace platform {
 
 // Accepts: leading blanks, an optional '+' or '-', a mantissa of digits with
 // an optional '.' and fraction, and an optional exponent of 'E' (or 'e'), an
@@ -15,4 +15,4 @@ namespace shell {
 // 0 as well.
 long double ParseDosReal(std::string_view text);
 
-}  // namespace shell
+}  // namespace platform

@@ -10,9 +10,9 @@
 #include <string_view>
 #include <vector>
 
-#include "satellite/kepler_elements.h"
+#include "orbit/kepler_elements.h"
 
-namespace satellite {
+namespace orbit {
 
 inline constexpr std::size_t kTleLineLength = 69;
 
@@ -75,4 +75,4 @@ std::string OwnSatelliteNameFrom(std::string_view nameLine);
 // so it can only ever name a file in the current directory.
 bool IsOwnSatelliteName(std::string_view name);
 
-}  // namespace satellite
+}  // namespace orbit

@@ -1,10 +1,10 @@
-#include "shell/number_conversion.h"
+#include "platform/number_conversion.h"
 
 #include <gtest/gtest.h>
 
 #include <string_view>
 
-namespace shell {
+namespace platform {
 namespace {
 
 TEST(ParseDosReal, CompleteNumbers) {
@@ -36,4 +36,4 @@ TEST(ParseDosReal, AnythingElseIsZero) {
 }
 
 }  // namespace
-}  // namespace shell
+}  // namespace platform

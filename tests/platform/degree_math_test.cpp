@@ -1,4 +1,4 @@
-#include "shell/degree_math.h"
+#include "platform/degree_math.h"
 
 #include <gtest/gtest.h>
 
@@ -7,7 +7,7 @@
 
 #include "tests/support/near.h"
 
-namespace shell {
+namespace platform {
 namespace {
 
 TEST(DegreeMath, TanDegGuardsOnlyTheExactValues) {
@@ -106,4 +106,4 @@ TEST(DegreeMath, DoublePrecisionKeepsTheGuardsAndTheConstant) {
 }
 
 }  // namespace
-}  // namespace shell
+}  // namespace platform
