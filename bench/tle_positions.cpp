@@ -13,6 +13,7 @@
 #include "orbit/propagation.h"
 #include "orbit/two_line_elements.h"
 #include "platform/clock.h"
+#include "programs/wellwerk-tle/tle_messages.h"
 #include "satellite/satellite_context.h"
 
 int main(int argc, char** argv) {
@@ -29,9 +30,9 @@ int main(int argc, char** argv) {
     return 2;
   }
   orbit::KeplerElementSet elements;
-  std::string why;
-  if (!orbit::ToKeplerElementSet(read.Sets[0], elements, why)) {
-    std::fprintf(stderr, "%s\n", why.c_str());
+  orbit::TleRefusal refusal;
+  if (!orbit::ToKeplerElementSet(read.Sets[0], elements, refusal)) {
+    std::fprintf(stderr, "%s\n", tle::RefusalText(refusal).c_str());
     return 2;
   }
   if (argc > 6 && std::string(argv[6]) == "--double-decay") elements.Decay *= 2;

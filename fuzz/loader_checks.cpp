@@ -459,9 +459,11 @@ std::string CheckTwoLineElements(std::string_view text) {
     // What the conversion takes, the entry screen would have taken, and
     // it stores as an element file that reads back bit for bit.
     orbit::KeplerElementSet elements;
-    std::string why;
-    if (!orbit::ToKeplerElementSet(set, elements, why)) {
-      HOLDS(!why.empty());
+    orbit::TleRefusal refusal;
+    if (!orbit::ToKeplerElementSet(set, elements, refusal)) {
+      HOLDS(refusal.Field >= orbit::kFirstElementField &&
+            refusal.Field <= orbit::kLastElementField);
+      HOLDS(!orbit::AcceptsElementValue(refusal.Field, refusal.Value, false));
       continue;
     }
     for (int field = orbit::kFirstElementField; field <= orbit::kLastElementField; ++field)
@@ -476,7 +478,14 @@ std::string CheckTwoLineElements(std::string_view text) {
   }
   for (const orbit::TleReadError& e : read.Errors) {
     HOLDS(e.Line >= 1 && e.Line <= lines);
-    HOLDS(!e.Message.empty());
+    // The columns a message quotes lie within the line, their text as long.
+    if (e.Fault == orbit::TleFault::FieldUnreadable || e.Fault == orbit::TleFault::ColumnNotBlank)
+      HOLDS(e.FirstColumn >= 1 && e.FirstColumn <= e.LastColumn &&
+            e.LastColumn <= orbit::kTleLineLength);
+    if (e.Fault == orbit::TleFault::FieldUnreadable)
+      HOLDS(e.Text.size() == e.LastColumn - e.FirstColumn + 1);
+    if (e.Fault == orbit::TleFault::Checksum) HOLDS(e.Text.size() == 1 && e.Sum >= 0 && e.Sum <= 9);
+    if (e.Fault == orbit::TleFault::LineLength) HOLDS(e.Length != orbit::kTleLineLength);
   }
   return {};
 }

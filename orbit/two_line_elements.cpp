@@ -1,7 +1,6 @@
 #include "orbit/two_line_elements.h"
 
 #include <cmath>
-#include <cstdio>
 #include <span>
 
 #include "platform/number_conversion.h"
@@ -91,67 +90,81 @@ bool isLeapYear(int year) {
   return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
 }
 
-// One column range of a line with its name for the messages.
+// One column range of a line and the field it holds.
 struct Field {
   std::size_t first;
   std::size_t last;
-  const char* name;
+  TleField id;
 };
 
-std::string fieldMessage(const Field& f, std::string_view line) {
-  return "Spalten " + std::to_string(f.first) + "-" + std::to_string(f.last) + " (" + f.name +
-         ") unlesbar: \"" + std::string(columns(line, f.first, f.last)) + "\"";
+TleReadError fault(TleFault kind) {
+  TleReadError e;
+  e.Fault = kind;
+  return e;
+}
+
+TleReadError fieldFault(const Field& f, std::string_view line) {
+  TleReadError e = fault(TleFault::FieldUnreadable);
+  e.Field = f.id;
+  e.FirstColumn = f.first;
+  e.LastColumn = f.last;
+  e.Text = std::string(columns(line, f.first, f.last));
+  return e;
 }
 
 // Separator columns that must be blank, for each line.
 constexpr std::size_t kBlanks1[] = {2, 9, 18, 33, 44, 53, 62, 64};
 constexpr std::size_t kBlanks2[] = {2, 8, 17, 26, 34, 43, 52};
 
-// Length, checksum and blank separators of one element line; the message
+// Length, checksum and blank separators of one element line; the fault
 // when it fails.
-bool checkLineFrame(std::string_view line, std::span<const std::size_t> blanks, std::string& why) {
+bool checkLineFrame(std::string_view line, std::span<const std::size_t> blanks, TleReadError& why) {
   if (line.size() != kTleLineLength) {
-    why = "Zeile hat " + std::to_string(line.size()) + " statt 69 Zeichen";
+    why = fault(TleFault::LineLength);
+    why.Length = line.size();
     return false;
   }
   const int sum = TleChecksum(line);
   if (!isDigit(line[68]) || line[68] - '0' != sum) {
-    why = "Prüfsumme falsch: Spalte 69 hat \"" + std::string(1, line[68]) +
-          "\", die Zeile ergibt " + std::to_string(sum);
+    why = fault(TleFault::Checksum);
+    why.Text = std::string(1, line[68]);
+    why.Sum = sum;
     return false;
   }
   for (std::size_t column : blanks) {
     if (line[column - 1] != ' ') {
-      why = "Spalte " + std::to_string(column) + " ist nicht leer: Spalten verschoben?";
+      why = fault(TleFault::ColumnNotBlank);
+      why.FirstColumn = column;
+      why.LastColumn = column;
       return false;
     }
   }
   return true;
 }
 
-// Reads line 1's fields into set; the message when a field is unreadable.
-bool readFirstLine(std::string_view line, TwoLineElementSet& set, std::string& why) {
+// Reads line 1's fields into set; the fault when a field is unreadable.
+bool readFirstLine(std::string_view line, TwoLineElementSet& set, TleReadError& why) {
   if (!checkLineFrame(line, kBlanks1, why)) return false;
-  const Field catalog{3, 7, "Katalognummer"};
+  const Field catalog{3, 7, TleField::CatalogNumber};
   if (!isCatalogNumber(columns(line, 3, 7))) {
-    why = fieldMessage(catalog, line);
+    why = fieldFault(catalog, line);
     return false;
   }
   set.CatalogNumber = std::string(columns(line, 3, 7));
 
-  const Field year{19, 20, "Epochenjahr"};
+  const Field year{19, 20, TleField::EpochYear};
   const std::string_view yy = columns(line, 19, 20);
   if (!isDigit(yy[0]) || !isDigit(yy[1])) {
-    why = fieldMessage(year, line);
+    why = fieldFault(year, line);
     return false;
   }
   const int twoDigits = (yy[0] - '0') * 10 + (yy[1] - '0');
   set.EpochYear = twoDigits >= 57 ? 1900 + twoDigits : 2000 + twoDigits;
 
-  const Field day{21, 32, "Epochentag"};
+  const Field day{21, 32, TleField::EpochDay};
   const std::string_view dayText = columns(line, 21, 32);
   if (dayText[3] != '.' || !isDecimalField(dayText, false)) {
-    why = fieldMessage(day, line);
+    why = fieldFault(day, line);
     return false;
   }
   set.EpochDayText = std::string(dayText);
@@ -160,25 +173,26 @@ bool readFirstLine(std::string_view line, TwoLineElementSet& set, std::string& w
   set.EpochDay = toReal(set.EpochDayText);
   const double daysInYear = isLeapYear(set.EpochYear) ? 366 : 365;
   if (set.EpochDay < 1 || set.EpochDay >= daysInYear + 1) {
-    why = "Epochentag " + std::string(dayText) + " liegt nicht im Jahr " +
-          std::to_string(set.EpochYear);
+    why = fault(TleFault::EpochDayOutsideYear);
+    why.Text = std::string(dayText);
+    why.Year = set.EpochYear;
     return false;
   }
 
-  const Field dot{34, 43, "erste Ableitung der mittleren Bewegung"};
+  const Field dot{34, 43, TleField::MeanMotionDot};
   if (!isDecimalField(columns(line, 34, 43), true)) {
-    why = fieldMessage(dot, line);
+    why = fieldFault(dot, line);
     return false;
   }
   set.MeanMotionDot = toReal(columns(line, 34, 43));
-  const Field ddot{45, 52, "zweite Ableitung der mittleren Bewegung"};
+  const Field ddot{45, 52, TleField::MeanMotionDdot};
   if (!readExponentField(columns(line, 45, 52), set.MeanMotionDdot)) {
-    why = fieldMessage(ddot, line);
+    why = fieldFault(ddot, line);
     return false;
   }
-  const Field bstar{54, 61, "BSTAR"};
+  const Field bstar{54, 61, TleField::Bstar};
   if (!readExponentField(columns(line, 54, 61), set.Bstar)) {
-    why = fieldMessage(bstar, line);
+    why = fieldFault(bstar, line);
     return false;
   }
   return true;
@@ -189,42 +203,43 @@ struct AngleField {
   double TwoLineElementSet::*value;
 };
 
-bool readSecondLine(std::string_view line, TwoLineElementSet& set, std::string& why) {
+bool readSecondLine(std::string_view line, TwoLineElementSet& set, TleReadError& why) {
   if (!checkLineFrame(line, kBlanks2, why)) return false;
   const std::string_view catalog = columns(line, 3, 7);
   if (catalog != set.CatalogNumber) {
-    why = "Katalognummer " + std::string(catalog) + " passt nicht zu " + set.CatalogNumber +
-          " in Zeile 1";
+    why = fault(TleFault::CatalogMismatch);
+    why.Text = std::string(catalog);
+    why.FirstLineCatalogNumber = set.CatalogNumber;
     return false;
   }
   static const AngleField kDecimals[] = {
-      {{9, 16, "Inklination"}, &TwoLineElementSet::Inclination},
-      {{18, 25, "Knotenlänge"}, &TwoLineElementSet::Raan},
-      {{35, 42, "Argument des Perigäums"}, &TwoLineElementSet::ArgPerigee},
-      {{44, 51, "mittlere Anomalie"}, &TwoLineElementSet::MeanAnomaly},
-      {{53, 63, "mittlere Bewegung"}, &TwoLineElementSet::MeanMotion},
+      {{9, 16, TleField::Inclination}, &TwoLineElementSet::Inclination},
+      {{18, 25, TleField::Raan}, &TwoLineElementSet::Raan},
+      {{35, 42, TleField::ArgPerigee}, &TwoLineElementSet::ArgPerigee},
+      {{44, 51, TleField::MeanAnomaly}, &TwoLineElementSet::MeanAnomaly},
+      {{53, 63, TleField::MeanMotion}, &TwoLineElementSet::MeanMotion},
   };
   for (const AngleField& a : kDecimals) {
     const std::string_view text = columns(line, a.field.first, a.field.last);
     if (!isDecimalField(text, false)) {
-      why = fieldMessage(a.field, line);
+      why = fieldFault(a.field, line);
       return false;
     }
     set.*a.value = toReal(text);
   }
   // The eccentricity's decimal point is implied before its seven digits.
-  const Field eccentricity{27, 33, "Exzentrizität"};
+  const Field eccentricity{27, 33, TleField::Eccentricity};
   const std::string_view digits = columns(line, 27, 33);
   for (char c : digits) {
     if (!isDigit(c)) {
-      why = fieldMessage(eccentricity, line);
+      why = fieldFault(eccentricity, line);
       return false;
     }
   }
   set.Eccentricity = toReal("0." + std::string(digits));
-  const Field revolution{64, 68, "Umlaufnummer"};
+  const Field revolution{64, 68, TleField::Revolution};
   if (!isCountField(columns(line, 64, 68))) {
-    why = fieldMessage(revolution, line);
+    why = fieldFault(revolution, line);
     return false;
   }
   const std::string_view rev = columns(line, 64, 68);
@@ -286,16 +301,17 @@ TleReadResult ReadTwoLineElements(std::string_view text) {
   const std::vector<Line> lines = splitLines(text);
   const std::size_t n = lines.size();
   auto kind = [&](std::size_t k) { return kindOf(lines[k].text); };
-  auto fail = [&](int line, std::string message) {
-    result.Errors.push_back({line, std::move(message)});
+  auto fail = [&](int line, TleReadError e) {
+    e.Line = line;
+    result.Errors.push_back(std::move(e));
   };
   // A line 2 followed by its line 1 is a swapped pair; skip both.
   auto secondWithoutFirst = [&](std::size_t k) {
     if (k + 1 < n && kind(k + 1) == LineKind::First) {
-      fail(lines[k].number, "Zeilen 1 und 2 vertauscht");
+      fail(lines[k].number, fault(TleFault::LinesSwapped));
       return k + 2;
     }
-    fail(lines[k].number, "Zeile 2 ohne Zeile 1 davor");
+    fail(lines[k].number, fault(TleFault::SecondWithoutFirst));
     return k + 1;
   };
 
@@ -308,7 +324,7 @@ TleReadResult ReadTwoLineElements(std::string_view text) {
     }
     if (kind(k) == LineKind::Name) {
       if (k + 1 >= n || kind(k + 1) == LineKind::Name) {
-        fail(lines[k].number, "Name ohne Zeilen 1 und 2 danach");
+        fail(lines[k].number, fault(TleFault::NameWithoutLines));
         ++k;
         continue;
       }
@@ -323,11 +339,11 @@ TleReadResult ReadTwoLineElements(std::string_view text) {
     // Line 1 at k.
     set.FirstLine = lines[k].number;
     if (k + 1 >= n || kind(k + 1) != LineKind::Second) {
-      fail(lines[k].number, "Zeile 2 fehlt nach Zeile 1");
+      fail(lines[k].number, fault(TleFault::SecondMissing));
       ++k;
       continue;
     }
-    std::string why;
+    TleReadError why;
     if (!readFirstLine(lines[k].text, set, why)) {
       fail(lines[k].number, why);
     } else if (!readSecondLine(lines[k + 1].text, set, why)) {
@@ -345,7 +361,7 @@ std::string EpochText(const TwoLineElementSet& set) {
 }
 
 bool ToKeplerElementSet(const TwoLineElementSet& set, KeplerElementSet& elements,
-                        std::string& why) {
+                        TleRefusal& refusal) {
   KeplerElementSet e;
   e.Epoch = toReal(EpochText(set));
   e.Inclination = set.Inclination;
@@ -360,22 +376,10 @@ bool ToKeplerElementSet(const TwoLineElementSet& set, KeplerElementSet& elements
   // Twice the field would run ahead twice as fast.
   e.Decay = set.MeanMotionDot;
   e.EpochRevolution = set.Revolution;
-  static const char* const kNames[] = {"Epoche",
-                                       "Inklination",
-                                       "Knotenlänge",
-                                       "Exzentrizität",
-                                       "Argument des Perigäums",
-                                       "mittlere Anomalie",
-                                       "mittlere Bewegung",
-                                       "Decay (erste Ableitung / 2)",
-                                       "Umlaufnummer"};
   for (int field = kFirstElementField; field <= kLastElementField; ++field) {
     const double value = ElementField(e, field);
     if (!AcceptsElementValue(field, value, false)) {
-      char text[64];
-      std::snprintf(text, sizeof text, "%.15g", value);
-      why = std::string(kNames[field - 1]) + " " + text +
-            " liegt außerhalb dessen, was die Eingabemaske annimmt";
+      refusal = {field, value};
       return false;
     }
   }

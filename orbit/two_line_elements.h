@@ -2,8 +2,8 @@
 // optional name line, then line 1 and line 2 of 69 fixed columns each, every
 // line closed by its modulo-10 checksum. Reading is a pure function of the
 // text; the conversion gives the program's own KeplerElementSet, refusing
-// what the entry screen would refuse. Messages are German UTF-8 for the
-// command line, not CP437 for the screen.
+// what the entry screen would refuse. Faults come back as values for the
+// caller to word.
 #pragma once
 
 #include <string>
@@ -37,9 +37,48 @@ struct TwoLineElementSet {
   int FirstLine = 0;
 };
 
+// The fields of the two lines, in the order they are read.
+enum class TleField {
+  CatalogNumber,   // line 1, columns 3-7
+  EpochYear,       // 19-20
+  EpochDay,        // 21-32
+  MeanMotionDot,   // 34-43
+  MeanMotionDdot,  // 45-52
+  Bstar,           // 54-61
+  Inclination,     // line 2, columns 9-16
+  Raan,            // 18-25
+  ArgPerigee,      // 35-42
+  MeanAnomaly,     // 44-51
+  MeanMotion,      // 53-63
+  Eccentricity,    // 27-33
+  Revolution,      // 64-68
+};
+
+// Why a set was skipped, and which members of TleReadError say more.
+enum class TleFault {
+  LineLength,           // Length
+  Checksum,             // Text (column 69), Sum (what columns 1-68 give)
+  ColumnNotBlank,       // FirstColumn (a separator column)
+  FieldUnreadable,      // Field, FirstColumn-LastColumn, Text (those columns)
+  EpochDayOutsideYear,  // Text (columns 21-32 as written), Year
+  CatalogMismatch,      // Text (line 2's number), FirstLineCatalogNumber
+  LinesSwapped,
+  SecondWithoutFirst,
+  NameWithoutLines,
+  SecondMissing,
+};
+
 struct TleReadError {
   int Line = 0;  // 1-based
-  std::string Message;
+  TleFault Fault = TleFault::LineLength;
+  TleField Field = TleField::CatalogNumber;
+  std::size_t FirstColumn = 0;  // 1-based, inclusive
+  std::size_t LastColumn = 0;
+  std::string Text{};
+  std::string FirstLineCatalogNumber{};
+  std::size_t Length = 0;
+  int Sum = 0;
+  int Year = 0;
 };
 
 // Every set of a text, in order, and every reason a set was skipped, in
@@ -62,9 +101,14 @@ std::string EpochText(const TwoLineElementSet& set);
 // The element set the entry screen would store for this set under an own
 // satellite's name: Epoch from EpochText, Decay the MeanMotionDot field as
 // written (half the first derivative), the date records decoded and the schedule
-// defaults. False, with the reason, when a value lies outside what the entry
-// screen accepts.
-bool ToKeplerElementSet(const TwoLineElementSet& set, KeplerElementSet& elements, std::string& why);
+// defaults. False, with the first refused field, when a value lies outside
+// what the entry screen accepts.
+struct TleRefusal {
+  int Field = 0;  // the entry screen's field, kFirstElementField..kLastElementField
+  double Value = 0;
+};
+bool ToKeplerElementSet(const TwoLineElementSet& set, KeplerElementSet& elements,
+                        TleRefusal& refusal);
 
 // An own satellite's name from a name line: upper-cased, ASCII letters and
 // digits kept, cut to 8 ("ISS (ZARYA)" -> "ISSZARYA"); empty when nothing

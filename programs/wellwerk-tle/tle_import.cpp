@@ -13,6 +13,7 @@
 #include "orbit/two_line_elements.h"
 #include "platform/clock.h"
 #include "platform/cp437.h"
+#include "programs/wellwerk-tle/tle_messages.h"
 #include "satellite/element_store.h"
 #include "satellite/own_satellite_register.h"
 #include "shell/file_error_text.h"
@@ -177,7 +178,7 @@ class Importer {
     }
     const orbit::TleReadResult read = orbit::ReadTwoLineElements(text);
     for (const orbit::TleReadError& e : read.Errors) {
-      err_ << kProgram << ": " << shown << ":" << e.Line << ": " << e.Message
+      err_ << kProgram << ": " << shown << ":" << e.Line << ": " << ReadErrorText(e)
            << "; Satz übergangen\n";
       refused_ = true;
     }
@@ -231,9 +232,9 @@ class Importer {
     const std::string where = shown + ":" + std::to_string(set.FirstLine);
     Candidate c;
     c.where = where;
-    std::string why;
-    if (!orbit::ToKeplerElementSet(set, c.elements, why)) {
-      err_ << kProgram << ": " << where << ": " << why << "; Satz übergangen\n";
+    orbit::TleRefusal refusal;
+    if (!orbit::ToKeplerElementSet(set, c.elements, refusal)) {
+      err_ << kProgram << ": " << where << ": " << RefusalText(refusal) << "; Satz übergangen\n";
       refused_ = true;
       return;
     }

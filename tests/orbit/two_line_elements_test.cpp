@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/orbit/broken_sets.h"
 #include "tests/orbit/published_sets.h"
 
 namespace orbit {
@@ -13,7 +14,7 @@ namespace {
 // Published sets (tests/orbit/published_sets.h), and more: OSCAR 16 and
 // TDRS 5 of 1999 December 7 (signs written out, zero-padded angles); two
 // reference sets of the SGP4 verification file (year 00, and 1980 with
-// blank fields). Checksums re-computed with an independent script.
+// blank fields, in broken_sets.h). Checksums re-computed with an independent script.
 using published::kCss1;
 using published::kCss2;
 using published::kGoes;
@@ -32,9 +33,6 @@ const std::string kTdrs5 =
 const std::string kVanguard =
     "1 00005U 58002B   00179.78495062  .00000023  00000-0  28098-4 0  4753\n"
     "2 00005  34.2682 348.7242 1859667 331.7664  19.3264 10.82419157413667\n";
-const std::string kOld1980 =
-    "1 11801U          80230.29629788  .01431103  00000-0  14311-1      13\n"
-    "2 11801  46.7916 230.4354 7318036  47.4722  10.4117  2.28537848    13\n";
 
 TEST(TleChecksum, PublishedLines) {
   for (const std::string& line :
@@ -50,7 +48,7 @@ TEST(TleChecksum, PublishedLines) {
 
 TEST(ReadTwoLineElements, FieldsOfPublishedSets) {
   const TleReadResult r = ReadTwoLineElements(kIss2008 + kOscar16);
-  ASSERT_TRUE(r.Errors.empty()) << r.Errors[0].Message;
+  ASSERT_TRUE(r.Errors.empty()) << r.Errors[0].Line;
   ASSERT_EQ(r.Sets.size(), 2u);
 
   const TwoLineElementSet& iss = r.Sets[0];
@@ -101,7 +99,7 @@ TEST(ReadTwoLineElements, NameLineFormsAndLineEnds) {
   // Three-line form with "0 ", CR LF, trailing blanks and blank lines.
   const TleReadResult r = ReadTwoLineElements("\r\n0 ISS (ZARYA)   \r\n" + kIss1 + "  \r\n" +
                                               kIss2 + "\r\n\r\n" + kCss1 + "\n" + kCss2);
-  ASSERT_TRUE(r.Errors.empty()) << r.Errors[0].Message;
+  ASSERT_TRUE(r.Errors.empty()) << r.Errors[0].Line;
   ASSERT_EQ(r.Sets.size(), 2u);
   EXPECT_EQ(r.Sets[0].Name, "ISS (ZARYA)");
   EXPECT_EQ(r.Sets[0].NameLine, 2);
@@ -111,51 +109,22 @@ TEST(ReadTwoLineElements, NameLineFormsAndLineEnds) {
   EXPECT_EQ(r.Sets[1].CatalogNumber, "48274");
 }
 
-struct BrokenCase {
-  const char* what;
-  std::string text;
-  int line;
-  std::string message;
-};
-
 TEST(ReadTwoLineElements, BrokenSetsAreSkippedAndTheRestRead) {
-  const std::vector<BrokenCase> cases = {
-      {"checksum", "X\n" + kIss1.substr(0, 68) + "5\n" + kIss2 + "\n", 2,
-       "Prüfsumme falsch: Spalte 69 hat \"5\", die Zeile ergibt 6"},
-      {"checksum of line 2", "X\n" + kIss1 + "\n" + kIss2.substr(0, 68) + "0\n", 3,
-       "Prüfsumme falsch: Spalte 69 hat \"0\", die Zeile ergibt 2"},
-      {"short line", "X\n" + kIss1 + "\n" + kIss2.substr(0, 68) + "\n", 3,
-       "Zeile hat 68 statt 69 Zeichen"},
-      {"long line", "X\n" + kIss1 + "0\n" + kIss2 + "\n", 2, "Zeile hat 70 statt 69 Zeichen"},
-      {"swapped", "X\n" + kIss2 + "\n" + kIss1 + "\n", 2, "Zeilen 1 und 2 vertauscht"},
-      {"swapped without name", kIss2 + "\n" + kIss1 + "\n", 1, "Zeilen 1 und 2 vertauscht"},
-      {"line 2 missing", "X\n" + kIss1 + "\n", 2, "Zeile 2 fehlt nach Zeile 1"},
-      {"line 2 alone", "X\n" + kIss2 + "\n", 2, "Zeile 2 ohne Zeile 1 davor"},
-      {"name alone", "X\n", 1, "Name ohne Zeilen 1 und 2 danach"},
-      {"other satellite's line 2", kIss1 + "\n" + kCss2 + "\n", 2,
-       "Katalognummer 48274 passt nicht zu 25544 in Zeile 1"},
-      {"shifted columns",
-       "2008\n1 25544U 98067A   08264.51782528 -.00002182  00000-0 -11606-4 0  2927\n"
-       "2 25544 51.6416  247.4627 0006703 130.5360 325.0288 15.72125391563537\n",
-       3, "Spalten 9-16 (Inklination) unlesbar: \"51.6416 \""},
-      {"letter in an exponent field",
-       "1 25544U 98067A   08264.51782528 -.00002182  00000-0 -1160A-4 0  2921\n"
-       "2 25544  51.6416 247.4627 0006703 130.5360 325.0288 15.72125391563537\n",
-       1, "Spalten 54-61 (BSTAR) unlesbar: \"-1160A-4\""},
-      {"exponent without sign",
-       "1 25544U 98067A   08264.51782528 -.00002182  00000-0 -11606 4 0  2926\n"
-       "2 25544  51.6416 247.4627 0006703 130.5360 325.0288 15.72125391563537\n",
-       1, "Spalten 54-61 (BSTAR) unlesbar: \"-11606 4\""},
-      {"day 366 in a common year",
-       "1 25544U 98067A   26366.17503267  .00009346  00000+0  17575-3 0  9993\n" + kIss2 + "\n", 1,
-       "Epochentag 366.17503267 liegt nicht im Jahr 2026"},
-  };
-  for (const BrokenCase& c : cases) {
+  for (const broken::BrokenSet& c : broken::kBrokenSets) {
     // A good set after the broken one is read all the same.
     const TleReadResult r = ReadTwoLineElements(c.text + kSsot);
     ASSERT_EQ(r.Errors.size(), 1u) << c.what;
-    EXPECT_EQ(r.Errors[0].Line, c.line) << c.what;
-    EXPECT_EQ(r.Errors[0].Message, c.message) << c.what;
+    const TleReadError& e = r.Errors[0];
+    EXPECT_EQ(e.Line, c.fault.Line) << c.what;
+    EXPECT_EQ(e.Fault, c.fault.Fault) << c.what;
+    EXPECT_EQ(e.Field, c.fault.Field) << c.what;
+    EXPECT_EQ(e.FirstColumn, c.fault.FirstColumn) << c.what;
+    EXPECT_EQ(e.LastColumn, c.fault.LastColumn) << c.what;
+    EXPECT_EQ(e.Text, c.fault.Text) << c.what;
+    EXPECT_EQ(e.FirstLineCatalogNumber, c.fault.FirstLineCatalogNumber) << c.what;
+    EXPECT_EQ(e.Length, c.fault.Length) << c.what;
+    EXPECT_EQ(e.Sum, c.fault.Sum) << c.what;
+    EXPECT_EQ(e.Year, c.fault.Year) << c.what;
     ASSERT_EQ(r.Sets.size(), 1u) << c.what;
     EXPECT_EQ(r.Sets[0].Name, "SSOT") << c.what;
   }
@@ -185,8 +154,8 @@ TEST(ToKeplerElementSet, EpochDecayAndDate) {
     const TleReadResult r = ReadTwoLineElements(c.text);
     ASSERT_EQ(r.Sets.size(), 1u) << c.text;
     KeplerElementSet e;
-    std::string why;
-    ASSERT_TRUE(ToKeplerElementSet(r.Sets[0], e, why)) << why;
+    TleRefusal refusal;
+    ASSERT_TRUE(ToKeplerElementSet(r.Sets[0], e, refusal)) << refusal.Field;
     EXPECT_DOUBLE_EQ(e.Epoch, c.epoch) << c.text;
     EXPECT_DOUBLE_EQ(e.Decay, c.decay) << c.text;
     EXPECT_EQ(e.EpochDay, c.day) << c.text;
@@ -210,27 +179,15 @@ TEST(ToKeplerElementSet, EpochDecayAndDate) {
 }
 
 TEST(ToKeplerElementSet, RefusesWhatTheEntryScreenRefuses) {
-  const std::vector<std::pair<std::string, std::string>> cases = {
-      {kOld1980, "Epoche 80230.29629788 liegt außerhalb dessen, was die Eingabemaske annimmt"},
-      // A decaying satellite: .16154492 is far beyond 0.01.
-      {"1 28350U 04020A   06167.21788666  .16154492  76267-5  18678-3 0  8894\n"
-       "2 28350  64.9977 345.6130 0024870 260.7578  99.9590 16.47856722116490\n",
-       "Decay (erste Ableitung / 2) 0.16154492 liegt außerhalb dessen, was die Eingabemaske "
-       "annimmt"},
-      {"1 60133U 24119A   26314.28750544 -.00000239  00000+0  00000+0 0  9994\n"
-       "2 60133   0.0034  70.9232 0000000 225.8123 141.0578  1.00272638  8427\n",
-       "Exzentrizität 0 liegt außerhalb dessen, was die Eingabemaske annimmt"},
-      {kIss1 + "\n2 25544  51.6322 297.6644 0007292   8.9462 351.1656 17.00000000594382\n",
-       "mittlere Bewegung 17 liegt außerhalb dessen, was die Eingabemaske annimmt"},
-  };
-  for (const auto& [text, message] : cases) {
-    const TleReadResult r = ReadTwoLineElements(text);
-    ASSERT_EQ(r.Sets.size(), 1u) << text;
+  for (const broken::RefusedSet& c : broken::kRefusedSets) {
+    const TleReadResult r = ReadTwoLineElements(c.text);
+    ASSERT_EQ(r.Sets.size(), 1u) << c.what;
     KeplerElementSet e;
     e.Epoch = 1;
-    std::string why;
-    EXPECT_FALSE(ToKeplerElementSet(r.Sets[0], e, why));
-    EXPECT_EQ(why, message);
+    TleRefusal refusal;
+    EXPECT_FALSE(ToKeplerElementSet(r.Sets[0], e, refusal)) << c.what;
+    EXPECT_EQ(refusal.Field, c.refusal.Field) << c.what;
+    EXPECT_DOUBLE_EQ(refusal.Value, c.refusal.Value) << c.what;
     EXPECT_EQ(e.Epoch, 1);  // untouched
   }
 }
