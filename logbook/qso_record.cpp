@@ -50,6 +50,10 @@ QsoRecord UnpackQsoRecord(std::string_view record) {
   return qso;
 }
 
+std::string CallOfRecord(std::string_view record) {
+  return GetShortString(record, qso::kCallOffset, qso::kCallCapacity);
+}
+
 std::string PackCallKey(std::string_view call) {
   std::string key(kCallKeySize, '\0');
   PutShortString(key, 0, kCallKeyCapacity, call);

@@ -58,6 +58,9 @@ std::string PackQsoRecord(const QsoRecord& qso);
 // Text of each field; a record shorter than 73 bytes yields what is there.
 QsoRecord UnpackQsoRecord(std::string_view record);
 
+// The call of a packed record, without unpacking the rest.
+std::string CallOfRecord(std::string_view record);
+
 std::string PackCallKey(std::string_view call);
 std::string UnpackCallKey(std::string_view key);
 
