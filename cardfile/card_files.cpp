@@ -57,13 +57,11 @@ std::string CardKeyOfRecord(std::string_view record) {
 }
 
 std::string PackCardKey(std::string_view key) {
-  std::string bytes(kCardKeySize, '\0');
-  platform::PutShortString(bytes, 0, kCardKeyLength, key);
-  return bytes;
+  return shell::PackKey(kCardStore, key);
 }
 
 std::string UnpackCardKey(std::string_view bytes) {
-  return platform::GetShortString(bytes, 0, kCardKeyLength);
+  return shell::UnpackKey(kCardStore, bytes);
 }
 
 std::string PackCardMask(const CardMask& mask) {

@@ -69,10 +69,8 @@ std::string PackCardKey(std::string_view key);
 std::string UnpackCardKey(std::string_view bytes);
 
 // The card file as a keyed-record store: records keyed by their index field.
-inline constexpr shell::KeyedRecordLayout kCardStore{
-    kCardDataFile,   kCardRecordSize, kCardIndexFile, kCardKeySize,
-    CardKeyOfRecord, PackCardKey,     UnpackCardKey,
-};
+inline constexpr shell::KeyedRecordLayout kCardStore{kCardDataFile, kCardRecordSize, kCardIndexFile,
+                                                     kCardKeySize, CardKeyOfRecord};
 
 std::string PackCardMask(const CardMask& mask);
 CardMask UnpackCardMask(std::string_view bytes);

@@ -11,11 +11,6 @@
 
 namespace logbook {
 
-// The logbook as a keyed-record store: QSOs keyed by their call.
-inline constexpr shell::KeyedRecordLayout kQsoStore{
-    kLogFile, kQsoRecordSize, kLogIndexFile, kCallKeySize, CallOfRecord, PackCallKey, UnpackCallKey,
-};
-
 struct QsoFiles {
   explicit QsoFiles(platform::Files& files)
       : store(files, kQsoStore), log(store.Data()), index(store.Index()) {}

@@ -55,13 +55,11 @@ std::string CallOfRecord(std::string_view record) {
 }
 
 std::string PackCallKey(std::string_view call) {
-  std::string key(kCallKeySize, '\0');
-  PutShortString(key, 0, kCallKeyCapacity, call);
-  return key;
+  return shell::PackKey(kQsoStore, call);
 }
 
 std::string UnpackCallKey(std::string_view key) {
-  return GetShortString(key, 0, kCallKeyCapacity);
+  return shell::UnpackKey(kQsoStore, key);
 }
 
 std::string PackStationData(const StationData& station) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/dos_result.h"
+#include "platform/record_codec.h"
 #include "shell/file_error.h"
 
 namespace shell {
@@ -29,6 +30,16 @@ int appendTo(RecordFile& file, int64_t count, const std::vector<std::string>& re
 }
 
 }  // namespace
+
+std::string PackKey(const KeyedRecordLayout& layout, std::string_view key) {
+  std::string bytes(layout.keySize, '\0');
+  platform::PutShortString(bytes, 0, layout.keySize - 1, key);
+  return bytes;
+}
+
+std::string UnpackKey(const KeyedRecordLayout& layout, std::string_view bytes) {
+  return platform::GetShortString(bytes, 0, layout.keySize - 1);
+}
 
 KeyedRecordStore::KeyedRecordStore(platform::Files& files, const KeyedRecordLayout& layout)
     : files_(files),
@@ -57,7 +68,7 @@ StoreResult KeyedRecordStore::Store(int64_t n, std::string_view record, std::str
     // The record holds the key now, whatever becomes of the index.
     SetKeySlot(keys, n, std::string(key));
     result.code = index_.Seek(n - 1);
-    if (result.code == 0) result.code = index_.Write(layout_.packKey(key));
+    if (result.code == 0) result.code = index_.Write(PackKey(layout_, key));
     if (result.code == 0) result.code = index_.Flush();
     if (result.code == 0) return result;
   }
@@ -100,7 +111,7 @@ int LoadKeys(platform::Files& files, const KeyedRecordLayout& layout, KeyTable& 
   keys.clear();
   keys.reserve(static_cast<std::size_t>(count));
   for (std::size_t at = 0; at < all.size(); at += layout.keySize)
-    keys.push_back(layout.unpackKey(all.substr(at, layout.keySize)));
+    keys.push_back(UnpackKey(layout, all.substr(at, layout.keySize)));
   return index.Close();
 }
 
@@ -121,7 +132,7 @@ int RebuildKeys(platform::Files& files, const KeyedRecordLayout& layout, KeyTabl
     const std::string_view block(bytes);
     for (std::size_t at = 0; at < block.size(); at += layout.recordSize) {
       std::string key = layout.keyOfRecord(block.substr(at, layout.recordSize));
-      index += layout.packKey(key);
+      index += PackKey(layout, key);
       keys.push_back(std::move(key));
     }
     done += count;
@@ -138,7 +149,7 @@ int AppendRecords(platform::Files& files, const KeyedRecordLayout& layout, int64
     return code;
   RecordFile index(files, layout.indexFile, layout.keySize);
   return appendTo(index, count, records, [&layout](const std::string& r) {
-    return layout.packKey(layout.keyOfRecord(r));
+    return PackKey(layout, layout.keyOfRecord(r));
   });
 }
 

@@ -26,16 +26,19 @@
 
 namespace shell {
 
+// Each key stands in the index as a ShortString that fills its record.
 struct KeyedRecordLayout {
   const char* dataFile;
   std::size_t recordSize;
   const char* indexFile;
-  std::size_t keySize;
+  std::size_t keySize;  // one length byte and the key's capacity
   // The key of a packed record, as the table holds it.
   std::string (*keyOfRecord)(std::string_view record);
-  std::string (*packKey)(std::string_view key);
-  std::string (*unpackKey)(std::string_view bytes);
 };
+
+// A key as it stands in the index, and back.
+std::string PackKey(const KeyedRecordLayout& layout, std::string_view key);
+std::string UnpackKey(const KeyedRecordLayout& layout, std::string_view bytes);
 
 // Slot n (from 1) at [n - 1].
 using KeyTable = std::vector<std::string>;
