@@ -209,32 +209,46 @@ bool importCall(Importer& in, std::string& call) {
   return in.Fits(call, qso::kCallCapacity, "Rufzeichen");
 }
 
-bool importDate(Importer& in, std::string& date) {
-  if (std::optional<std::string> kept = in.App("DATE")) {
-    date = *kept;
-    return in.Fits(date, qso::kDateCapacity, "Datum");
+// A date or a time: what an export kept as typed, else the ADIF field,
+// which must be there and readable, in the logbook's form.
+struct MomentField {
+  const char* app;   // the application field of the typed text
+  const char* adif;  // the ADIF field
+  std::size_t capacity;
+  const char* label;    // for a kept text too long
+  const char* missing;  // refusal without the field
+  const char* notOne;   // refusal of an unreadable value
+};
+
+template <typename Value>
+bool importMoment(Importer& in, const MomentField& f,
+                  std::optional<Value> (*parse)(std::string_view),
+                  std::string (*format)(const Value&), std::string& text) {
+  if (std::optional<std::string> kept = in.App(f.app)) {
+    text = *kept;
+    return in.Fits(text, f.capacity, f.label);
   }
-  std::string text;
-  if (!in.Text("QSO_DATE", text)) return false;
-  if (text.empty()) return in.Refuse("kein Datum (QSO_DATE)");
-  const std::optional<Date> parsed = ParseAdifDate(text);
-  if (!parsed) return in.Refuse("QSO_DATE " + quoted(text) + " ist kein Datum");
-  date = FormatRecordDate(*parsed);
+  std::string value;
+  if (!in.Text(f.adif, value)) return false;
+  if (value.empty()) return in.Refuse(f.missing);
+  const std::optional<Value> parsed = parse(value);
+  if (!parsed) return in.Refuse(std::string(f.adif) + " " + quoted(value) + " " + f.notOne);
+  text = format(*parsed);
   return true;
 }
 
+bool importDate(Importer& in, std::string& date) {
+  return importMoment<Date>(
+      in,
+      {"DATE", "QSO_DATE", qso::kDateCapacity, "Datum", "kein Datum (QSO_DATE)", "ist kein Datum"},
+      ParseAdifDate, FormatRecordDate, date);
+}
+
 bool importTime(Importer& in, std::string& utcTime) {
-  if (std::optional<std::string> kept = in.App("TIME")) {
-    utcTime = *kept;
-    return in.Fits(utcTime, qso::kUtcTimeCapacity, "Uhrzeit");
-  }
-  std::string text;
-  if (!in.Text("TIME_ON", text)) return false;
-  if (text.empty()) return in.Refuse("keine Uhrzeit (TIME_ON)");
-  const std::optional<Time> parsed = ParseAdifTime(text);
-  if (!parsed) return in.Refuse("TIME_ON " + quoted(text) + " ist keine Uhrzeit");
-  utcTime = FormatTime(*parsed);
-  return true;
+  return importMoment<Time>(in,
+                            {"TIME", "TIME_ON", qso::kUtcTimeCapacity, "Uhrzeit",
+                             "keine Uhrzeit (TIME_ON)", "ist keine Uhrzeit"},
+                            ParseAdifTime, FormatTime, utcTime);
 }
 
 // Reports and the other station's name and QTH: taken as they stand.
