@@ -110,8 +110,13 @@ int LoadKeys(platform::Files& files, const KeyedRecordLayout& layout, KeyTable& 
   const std::string_view all(bytes);
   keys.clear();
   keys.reserve(static_cast<std::size_t>(count));
-  for (std::size_t at = 0; at < all.size(); at += layout.keySize)
-    keys.push_back(UnpackKey(layout, all.substr(at, layout.keySize)));
+  // Each key built in its slot, as UnpackKey reads it: the opening does
+  // this for every record, and the keys are whole here.
+  const std::size_t capacity = layout.keySize - 1;
+  for (std::size_t at = 0; at < all.size(); at += layout.keySize) {
+    const std::size_t length = std::min<std::size_t>(static_cast<uint8_t>(all[at]), capacity);
+    keys.emplace_back(all.substr(at + 1, length));
+  }
   return index.Close();
 }
 

@@ -303,12 +303,15 @@ TEST_F(Store, RebuildThatCannotReplaceTheIndexKeepsTheOld) {
 }
 
 TEST_F(Store, LoadReadsWholeKeysAndLeavesTheTableOnAFailure) {
-  fake::WriteFileBytes("data.idx", key("AAA") + key("BBB") +
+  // A length byte past the capacity is cut to it; a short key stops at its
+  // length; the torn key at the end is left out.
+  fake::WriteFileBytes("data.idx", key("AAA") + std::string("\x07XYZ\x01Q\0\0", 8) +
                                        "\x03"
                                        "C");
   KeyTable keys{"old"};
   EXPECT_EQ(LoadKeys(files, kLayout, keys), 0);
-  EXPECT_EQ(keys, (KeyTable{"AAA", "BBB"})) << "the torn key is left out";
+  EXPECT_EQ(keys, (KeyTable{"AAA", "XYZ", "Q"}));
+  fake::WriteFileBytes("data.idx", key("AAA") + key("BBB"));
   for (FileOp op : {FileOp::Open, FileOp::Read}) {
     faults.Clear();
     faults.Arm("data.idx", op, 1, platform::kDiskReadError);
