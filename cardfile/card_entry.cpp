@@ -97,28 +97,22 @@ CardLine ReadCardLine(Program& p) {
   return line;
 }
 
-Stored AppendCard(Program& p, CardFile& c, CardEntryFiles& files) {
-  if (!files.data.IsOpen() || !files.index.IsOpen()) {
-    if (!shell::CheckIo(p, files.index.Reset()) || !shell::CheckIo(p, files.data.Reset()))
-      return Stored::Nothing;
+Stored AppendCard(Program& p, CardFile& c, shell::KeyedRecordStore& files) {
+  if (!files.Data().IsOpen() || !files.Index().IsOpen()) {
+    if (!shell::OpenStore(p, files)) return Stored::Nothing;
   }
   // Placed by number rather than at the file's end, so that a record that
   // failed to go out is not counted and the next one takes its place.
   const int n = c.CardCount + 1;
-  const Stored stored = WriteCard(p, c, files.data, files.index, n, c.current, c.currentKey);
+  const Stored stored = WriteCard(p, c, files, n, c.current, c.currentKey);
   if (stored != Stored::Nothing) c.CardCount = n;
   return stored;
-}
-
-void CloseCardFiles(Program& p, CardEntryFiles& files) {
-  if (files.data.IsOpen()) shell::CheckIo(p, files.data.Close());
-  if (files.index.IsOpen()) shell::CheckIo(p, files.index.Close());
 }
 
 void EnterCards(Program& p, CardFile& c) {
   shell::ClearScreen(p);
   LoadCardMask(p, c);
-  CardEntryFiles files(p.machine.Disk());
+  shell::KeyedRecordStore files(p.machine.Disk(), kCardStore);
   for (;;) {
     shell::InverseColors(p);
     shell::WriteCentered(p, " Dateneingabe Dateiverwaltung WELLWERK Programm ", 1);
@@ -148,7 +142,7 @@ void EnterCards(Program& p, CardFile& c) {
 
     if (key == '1') {
       c.currentNumber = number;
-      CloseCardFiles(p, files);
+      shell::CloseStore(p, files);
       EditCard(p, c, number);
       // Also stores a record whose first write failed: it gets the number
       // it was shown under.
@@ -159,7 +153,7 @@ void EnterCards(Program& p, CardFile& c) {
     }
     shell::ClearScreen(p);
     if (key == kEnd) {
-      CloseCardFiles(p, files);
+      shell::CloseStore(p, files);
       return;
     }
   }

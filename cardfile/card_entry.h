@@ -22,17 +22,10 @@ struct CardLine {
 // One field of a new record, read at the cursor over its dotted picture.
 CardLine ReadCardLine(shell::Program& p);
 
-// The two files record entry keeps open from its first record on.
-struct CardEntryFiles {
-  explicit CardEntryFiles(platform::Files& files)
-      : data(files, kCardDataFile, kCardRecordSize), index(files, kCardIndexFile, kCardKeySize) {}
-  platform::RecordFile data;
-  platform::RecordFile index;
-};
-// Stores the current record as record CardCount + 1; CardCount counts it
+// Stores the current record as record CardCount + 1 in the store that
+// record entry keeps open from its first record on; CardCount counts it
 // once the record itself is on the device.
-Stored AppendCard(shell::Program& p, CardFile& c, CardEntryFiles& files);
-void CloseCardFiles(shell::Program& p, CardEntryFiles& files);
+Stored AppendCard(shell::Program& p, CardFile& c, shell::KeyedRecordStore& files);
 
 // Shows the current record as record n; unless c.noPrompt, offers to edit
 // it and writes it back when edited.

@@ -51,14 +51,17 @@ std::string CardKeyOf(const CardRecord& record) {
   return record.Field(kIndexField).substr(0, kCardKeyLength);
 }
 
+std::string CardKeyOfRecord(std::string_view record) {
+  return platform::GetShortString(record, CardFieldOffset(kIndexField), kCardFieldCapacity)
+      .substr(0, kCardKeyLength);
+}
+
 std::string PackCardKey(std::string_view key) {
-  std::string bytes(kCardKeySize, '\0');
-  platform::PutShortString(bytes, 0, kCardKeyLength, key);
-  return bytes;
+  return shell::PackKey(kCardStore, key);
 }
 
 std::string UnpackCardKey(std::string_view bytes) {
-  return platform::GetShortString(bytes, 0, kCardKeyLength);
+  return shell::UnpackKey(kCardStore, bytes);
 }
 
 std::string PackCardMask(const CardMask& mask) {
@@ -92,34 +95,18 @@ const std::string& CardFile::Slot(int n) const {
 }
 
 void CardFile::SetSlot(int n, std::string key) {
-  if (n < 1) return;
-  const auto slot = static_cast<std::size_t>(n);
-  if (CardIndex.size() < slot) CardIndex.resize(slot);
-  CardIndex[slot - 1] = std::move(key);
-}
-
-int OpenOrCreate(RecordFile& file) {
-  int code = file.Reset();
-  if (code == platform::kFileNotFound) code = file.Rewrite();
-  return code;
+  shell::SetKeySlot(CardIndex, n, std::move(key));
 }
 
 void PrepareCardIndex(Program& p, CardFile& c) {
   c.CardIndex.clear();
   c.CardCount = 0;
-  platform::Files& files = p.machine.Disk();
-  RecordFile data(files, kCardDataFile, kCardRecordSize);
-  if (!CheckIo(p, OpenOrCreate(data))) return;
-  RecordFile index(files, kCardIndexFile, kCardKeySize);
-  if (!CheckIo(p, OpenOrCreate(index))) return;
   // A torn end (a record cut short by a crash) is not counted: the next
   // record written goes over it.
-  int64_t records = 0;
-  int64_t keys = 0;
-  if (!CheckIo(p, data.Size(records)) || !CheckIo(p, index.Size(keys))) return;
-  if (!CheckIo(p, index.Close()) || !CheckIo(p, data.Close())) return;
-  c.CardCount = recordCount(records);
-  if (keys == records) {
+  shell::KeyedRecordCounts counts;
+  if (!CheckIo(p, shell::CountKeyedRecords(p.machine.Disk(), kCardStore, counts))) return;
+  c.CardCount = recordCount(counts.records);
+  if (counts.keys == counts.records) {
     LoadCardIndex(p, c);
     return;
   }
@@ -131,47 +118,11 @@ void PrepareCardIndex(Program& p, CardFile& c) {
 }
 
 void LoadCardIndex(Program& p, CardFile& c) {
-  RecordFile index(p.machine.Disk(), kCardIndexFile, kCardKeySize);
-  if (!CheckIo(p, index.Reset(platform::Access::Read))) return;
-  int64_t keys = 0;
-  std::string bytes;
-  // All keys in one read: the opening reads them every time.
-  if (!CheckIo(p, index.Size(keys)) || !CheckIo(p, index.ReadRecords(keys, bytes))) return;
-  c.CardIndex.clear();
-  c.CardIndex.reserve(static_cast<std::size_t>(keys));
-  for (int64_t i = 0; i < keys; ++i)
-    c.CardIndex.push_back(UnpackCardKey(
-        std::string_view(bytes).substr(static_cast<std::size_t>(i) * kCardKeySize, kCardKeySize)));
-  CheckIo(p, index.Close());
+  CheckIo(p, shell::LoadKeys(p.machine.Disk(), kCardStore, c.CardIndex));
 }
 
 void RebuildCardIndex(Program& p, CardFile& c) {
-  RecordFile data(p.machine.Disk(), kCardDataFile, kCardRecordSize);
-  if (!CheckIo(p, data.Reset(platform::Access::Read))) return;
-  int64_t records = 0;
-  if (!CheckIo(p, data.Size(records))) return;
-  c.CardIndex.clear();
-  c.CardIndex.reserve(static_cast<std::size_t>(records));
-  std::string keys;
-  keys.reserve(static_cast<std::size_t>(records) * kCardKeySize);
-  // The records are read a block at a time; only their keys stay.
-  constexpr int64_t kBlock = 256;
-  std::string bytes;
-  for (int64_t done = 0; done < records;) {
-    const int64_t count = std::min(kBlock, records - done);
-    if (!CheckIo(p, data.ReadRecords(count, bytes))) return;
-    for (int64_t i = 0; i < count; ++i) {
-      std::string key = CardKeyOf(UnpackCardRecord(std::string_view(bytes).substr(
-          static_cast<std::size_t>(i) * kCardRecordSize, kCardRecordSize)));
-      keys += PackCardKey(key);
-      c.CardIndex.push_back(std::move(key));
-    }
-    done += count;
-  }
-  if (!CheckIo(p, data.Close())) return;
-  // Written whole beside the old index: a rebuild cut short leaves the old
-  // one, which still disagrees with datei.dat and is rebuilt next time.
-  CheckIo(p, platform::ReplaceFile(p.machine.Disk(), kCardIndexFile, keys));
+  CheckIo(p, shell::RebuildKeys(p.machine.Disk(), kCardStore, c.CardIndex));
 }
 
 bool StoreCardMask(Program& p, const CardMask& mask) {
@@ -200,40 +151,24 @@ bool ReadCard(Program& p, RecordFile& data, int n, CardRecord& record) {
   return true;
 }
 
-Stored WriteCard(Program& p, CardFile& c, RecordFile& data, RecordFile& index, int n,
+Stored WriteCard(Program& p, CardFile& c, shell::KeyedRecordStore& store, int n,
                  const CardRecord& record, std::string_view key) {
-  if (!CheckIo(p, data.Seek(n - 1)) || !CheckIo(p, data.Write(PackCardRecord(record))))
-    return Stored::Nothing;
+  const shell::StoreResult stored = store.Store(n, PackCardRecord(record), key, c.CardIndex);
+  CheckIo(p, stored.code);
+  if (stored.rebuilt) CheckIo(p, stored.rebuildCode);
   // A record that may not be on the device is not counted: the next card
   // goes over it.
-  const bool flushed = CheckIo(p, data.Flush());
-  if (flushed) {
-    // The record holds the key now, whatever becomes of datei.idx.
-    c.SetSlot(n, std::string(key));
-    if (CheckIo(p, index.Seek(n - 1)) && CheckIo(p, index.Write(PackCardKey(key))) &&
-        CheckIo(p, index.Flush()))
-      return Stored::Both;
-  }
-  // datei.idx would keep a key that no longer fits its record unseen: an
-  // edited card keeps its old key with both files still the same length,
-  // and the next card's key leaves a gap of zeros. It is rebuilt from the
-  // records now and opened again for what follows.
-  index.Close();
-  RebuildCardIndex(p, c);
-  index.Reset();
-  return flushed ? Stored::RecordOnly : Stored::Nothing;
+  if (stored.code == 0) return Stored::Both;
+  return stored.recordStored ? Stored::RecordOnly : Stored::Nothing;
 }
 
 Stored StoreCard(Program& p, CardFile& c, int n, const CardRecord& record, std::string_view key) {
-  platform::Files& files = p.machine.Disk();
-  RecordFile index(files, kCardIndexFile, kCardKeySize);
-  if (!CheckIo(p, index.Reset())) return Stored::Nothing;
-  RecordFile data(files, kCardDataFile, kCardRecordSize);
-  if (!CheckIo(p, data.Reset())) return Stored::Nothing;
-  const Stored stored = WriteCard(p, c, data, index, n, record, key);
+  shell::KeyedRecordStore store(p.machine.Disk(), kCardStore);
+  if (!shell::OpenStore(p, store)) return Stored::Nothing;
+  const Stored stored = WriteCard(p, c, store, n, record, key);
   if (stored == Stored::Nothing) return stored;
-  if (!CheckIo(p, index.Close())) return stored;
-  CheckIo(p, data.Close());
+  if (!CheckIo(p, store.Index().Close())) return stored;
+  CheckIo(p, store.Data().Close());
   return stored;
 }
 

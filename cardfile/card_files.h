@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "platform/files.h"
+#include "shell/keyed_record_store.h"
 #include "shell/program.h"
 
 namespace cardfile {
@@ -62,8 +63,14 @@ std::string PackCardRecord(const CardRecord& record);
 CardRecord UnpackCardRecord(std::string_view bytes);
 // The key of a record: the first 16 characters of its index field.
 std::string CardKeyOf(const CardRecord& record);
+// The same, from a packed record.
+std::string CardKeyOfRecord(std::string_view record);
 std::string PackCardKey(std::string_view key);
 std::string UnpackCardKey(std::string_view bytes);
+
+// The card file as a keyed-record store: records keyed by their index field.
+inline constexpr shell::KeyedRecordLayout kCardStore{kCardDataFile, kCardRecordSize, kCardIndexFile,
+                                                     kCardKeySize, CardKeyOfRecord};
 
 std::string PackCardMask(const CardMask& mask);
 CardMask UnpackCardMask(std::string_view bytes);
@@ -76,7 +83,7 @@ void NormalizeMaskLabels(CardMask& mask);
 // The card file while its menu runs.
 struct CardFile {
   // Slot n (from 1) holds the key of record n; it grows as records come.
-  std::vector<std::string> CardIndex;
+  shell::KeyTable CardIndex;
   // Records in datei.dat; numbers run from 1 to CardCount.
   int32_t CardCount = 0;
   CardMask mask;
@@ -102,19 +109,15 @@ void LoadCardMask(shell::Program& p, CardFile& c);
 // Replaces maske.dat whole with the mask.
 bool StoreCardMask(shell::Program& p, const CardMask& mask);
 
-// Opens datei.dat, or creates it when it is missing (likewise datei.idx).
-int OpenOrCreate(platform::RecordFile& file);
-
 // Record n from an open datei.dat into `record`.
 bool ReadCard(shell::Program& p, platform::RecordFile& data, int n, CardRecord& record);
 enum class Stored { Nothing, RecordOnly, Both };
-// Record n and its key into the open files, in that order, each on the
-// device before the next step; slot n of the key table follows the record.
-// When a step after the record's write fails, datei.idx and the key table
-// are rebuilt from datei.dat.
-Stored WriteCard(shell::Program& p, CardFile& c, platform::RecordFile& data,
-                 platform::RecordFile& index, int n, const CardRecord& record,
-                 std::string_view key);
+// Record n and its key into the open files of the store, in that order,
+// each on the device before the next step; slot n of the key table follows
+// the record. When a step after the record's write fails, datei.idx and the
+// key table are rebuilt from datei.dat. Failures are shown.
+Stored WriteCard(shell::Program& p, CardFile& c, shell::KeyedRecordStore& store, int n,
+                 const CardRecord& record, std::string_view key);
 // The same, opening datei.idx and datei.dat around it and closing them.
 Stored StoreCard(shell::Program& p, CardFile& c, int n, const CardRecord& record,
                  std::string_view key);

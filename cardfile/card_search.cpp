@@ -104,10 +104,10 @@ bool OpenRange(Program& p, RecordFile& data, int& to, int64_t& records) {
 
 void QuickSearchCards(Program& p, CardFile& c) {
   openTitledBox(p, " Datensätze nach Indexfeld schnell suchen/listen/editieren "_cp, true);
-  platform::Files& files = p.machine.Disk();
-  RecordFile data(files, kCardDataFile, kCardRecordSize);
+  shell::KeyedRecordStore store(p.machine.Disk(), kCardStore);
+  RecordFile& data = store.Data();
+  RecordFile& index = store.Index();
   if (!CheckIo(p, data.Reset())) return;
-  RecordFile index(files, kCardIndexFile, kCardKeySize);
   if (!CheckIo(p, index.Reset())) return;
   const std::string text = readSearchText(p, 9, 16);
   shell::ClearScreen(p);
@@ -132,18 +132,16 @@ void QuickSearchCards(Program& p, CardFile& c) {
   }
 
   EditCard(p, c, c.currentNumber);
-  if (WriteCard(p, c, data, index, c.currentNumber, c.current, c.currentKey) != Stored::Both)
-    return;
+  if (WriteCard(p, c, store, c.currentNumber, c.current, c.currentKey) != Stored::Both) return;
   closeBoth(p, data, index);
 }
 
 void SearchCards(Program& p, CardFile& c) {
   openTitledBox(p, " Datensätze suchen/listen/editieren "_cp, false);
-  platform::Files& files = p.machine.Disk();
-  RecordFile index(files, kCardIndexFile, kCardKeySize);
-  if (!CheckIo(p, index.Reset())) return;
-  RecordFile data(files, kCardDataFile, kCardRecordSize);
-  if (!CheckIo(p, data.Reset())) return;
+  shell::KeyedRecordStore store(p.machine.Disk(), kCardStore);
+  RecordFile& data = store.Data();
+  RecordFile& index = store.Index();
+  if (!shell::OpenStore(p, store)) return;
   const std::string text = readSearchText(p, 8, 12);
   shell::ClearScreen(p);
   shell::DrawFrame(p);
@@ -169,7 +167,7 @@ void SearchCards(Program& p, CardFile& c) {
     }
     if (choice == 2) {
       EditCard(p, c, i);
-      if (WriteCard(p, c, data, index, i, c.current, c.currentKey) != Stored::Both) return;
+      if (WriteCard(p, c, store, i, c.current, c.currentKey) != Stored::Both) return;
       break;
     }
   }
@@ -206,11 +204,10 @@ void ListCards(Program& p, CardFile& c) {
 void ShowCardByNumber(Program& p, CardFile& c) {
   openTitledBox(p, "Bestimmten Datensatz auflisten und editieren ", true);
   int n = ReadRecordNumber(p, "Welcher Datensatz (Nr.) soll aufgelistet werden", 8, 1);
-  platform::Files& files = p.machine.Disk();
-  RecordFile index(files, kCardIndexFile, kCardKeySize);
-  if (!CheckIo(p, index.Reset())) return;
-  RecordFile data(files, kCardDataFile, kCardRecordSize);
-  if (!CheckIo(p, data.Reset())) return;
+  shell::KeyedRecordStore store(p.machine.Disk(), kCardStore);
+  RecordFile& data = store.Data();
+  RecordFile& index = store.Index();
+  if (!shell::OpenStore(p, store)) return;
   int64_t records = 0;
   if (!CheckIo(p, data.Size(records))) return;
   if (n > records) n = static_cast<int>(records);
@@ -225,7 +222,7 @@ void ShowCardByNumber(Program& p, CardFile& c) {
   shell::WriteCentered(p, "Editieren (1) oder Dateimenü (0)"_cp, 24);
   if (shell::ReadMenuDigit(p, 1) == 1) {
     EditCard(p, c, n);
-    if (WriteCard(p, c, data, index, n, c.current, c.currentKey) != Stored::Both) return;
+    if (WriteCard(p, c, store, n, c.current, c.currentKey) != Stored::Both) return;
   }
   closeBoth(p, data, index);
 }

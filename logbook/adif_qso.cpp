@@ -195,45 +195,64 @@ bool importQsl(Importer& in, const char* name, const char* label, std::string& v
   return true;
 }
 
-bool importQso(Importer& in, QsoRecord& q) {
-  std::string text;
-
-  std::optional<std::string> kept = in.App("CALL");
-  if (kept) {
-    q.call = *kept;
+bool importCall(Importer& in, std::string& call) {
+  if (std::optional<std::string> kept = in.App("CALL")) {
+    call = *kept;
   } else {
+    std::string text;
     if (!in.Text("CALL", text)) return false;
-    q.call = upper(text);
+    call = upper(text);
   }
   // Blanks only, also in an application field, are no call: the export
   // could not write one back.
-  if (trimBlanks(q.call).empty()) return in.Refuse("kein Rufzeichen (CALL)");
-  if (!in.Fits(q.call, qso::kCallCapacity, "Rufzeichen")) return false;
+  if (trimBlanks(call).empty()) return in.Refuse("kein Rufzeichen (CALL)");
+  return in.Fits(call, qso::kCallCapacity, "Rufzeichen");
+}
 
-  kept = in.App("DATE");
-  if (kept) {
-    q.date = *kept;
-    if (!in.Fits(q.date, qso::kDateCapacity, "Datum")) return false;
-  } else {
-    if (!in.Text("QSO_DATE", text)) return false;
-    if (text.empty()) return in.Refuse("kein Datum (QSO_DATE)");
-    const std::optional<Date> date = ParseAdifDate(text);
-    if (!date) return in.Refuse("QSO_DATE " + quoted(text) + " ist kein Datum");
-    q.date = FormatRecordDate(*date);
+// A date or a time: what an export kept as typed, else the ADIF field,
+// which must be there and readable, in the logbook's form.
+struct MomentField {
+  const char* app;   // the application field of the typed text
+  const char* adif;  // the ADIF field
+  std::size_t capacity;
+  const char* label;    // for a kept text too long
+  const char* missing;  // refusal without the field
+  const char* notOne;   // refusal of an unreadable value
+};
+
+template <typename Value>
+bool importMoment(Importer& in, const MomentField& f,
+                  std::optional<Value> (*parse)(std::string_view),
+                  std::string (*format)(const Value&), std::string& text) {
+  if (std::optional<std::string> kept = in.App(f.app)) {
+    text = *kept;
+    return in.Fits(text, f.capacity, f.label);
   }
+  std::string value;
+  if (!in.Text(f.adif, value)) return false;
+  if (value.empty()) return in.Refuse(f.missing);
+  const std::optional<Value> parsed = parse(value);
+  if (!parsed) return in.Refuse(std::string(f.adif) + " " + quoted(value) + " " + f.notOne);
+  text = format(*parsed);
+  return true;
+}
 
-  kept = in.App("TIME");
-  if (kept) {
-    q.utcTime = *kept;
-    if (!in.Fits(q.utcTime, qso::kUtcTimeCapacity, "Uhrzeit")) return false;
-  } else {
-    if (!in.Text("TIME_ON", text)) return false;
-    if (text.empty()) return in.Refuse("keine Uhrzeit (TIME_ON)");
-    const std::optional<Time> time = ParseAdifTime(text);
-    if (!time) return in.Refuse("TIME_ON " + quoted(text) + " ist keine Uhrzeit");
-    q.utcTime = FormatTime(*time);
-  }
+bool importDate(Importer& in, std::string& date) {
+  return importMoment<Date>(
+      in,
+      {"DATE", "QSO_DATE", qso::kDateCapacity, "Datum", "kein Datum (QSO_DATE)", "ist kein Datum"},
+      ParseAdifDate, FormatRecordDate, date);
+}
 
+bool importTime(Importer& in, std::string& utcTime) {
+  return importMoment<Time>(in,
+                            {"TIME", "TIME_ON", qso::kUtcTimeCapacity, "Uhrzeit",
+                             "keine Uhrzeit (TIME_ON)", "ist keine Uhrzeit"},
+                            ParseAdifTime, FormatTime, utcTime);
+}
+
+// Reports and the other station's name and QTH: taken as they stand.
+bool importPlainFields(Importer& in, QsoRecord& q) {
   struct Plain {
     const char* name;  // of the ADIF field and of its application field
     const char* label;
@@ -250,11 +269,11 @@ bool importQso(Importer& in, QsoRecord& q) {
       {"QTH", "QTH", &QsoRecord::qth, qso::kQthCapacity, true, true},
   };
   for (const Plain& f : plain) {
-    kept = in.App(f.name);
     std::string& value = q.*f.member;
-    if (kept) {
+    if (std::optional<std::string> kept = in.App(f.name)) {
       value = *kept;
     } else {
+      std::string text;
       if (!in.Text(f.name, text)) return false;
       value = f.upperCase ? upper(text) : text;
     }
@@ -263,33 +282,30 @@ bool importQso(Importer& in, QsoRecord& q) {
     if (value.empty() && f.blankWhenEmpty) value = " ";
     if (!in.Fits(value, f.capacity, f.label)) return false;
   }
+  return true;
+}
 
-  kept = in.App("MODE");
-  if (kept) {
-    q.mode = *kept;
+bool importMode(Importer& in, std::string& recordMode) {
+  if (std::optional<std::string> kept = in.App("MODE")) {
+    recordMode = *kept;
   } else {
     std::string mode, submode;
     if (!in.Text("MODE", mode) || !in.Text("SUBMODE", submode)) return false;
-    q.mode = upper(RecordModeOf(Mode{mode, submode}));
+    recordMode = upper(RecordModeOf(Mode{mode, submode}));
   }
-  if (!in.Fits(q.mode, qso::kModeCapacity, "Betriebsart")) return false;
-
-  if (!importFrequency(in, q.frequency)) return false;
-  if (!importQsl(in, "QSL_SENT", "QSL abgeschickt", q.qslSent)) return false;
-  return importQsl(in, "QSL_RCVD", "QSL eingegangen", q.qslReceived);
+  return in.Fits(recordMode, qso::kModeCapacity, "Betriebsart");
 }
 
-}  // namespace
-
-std::string AppFieldName(std::string_view field) {
-  return kAppPrefix + std::string(field);
+// Field group by field group, in this order: the first refusal is the one
+// reported.
+bool importQso(Importer& in, QsoRecord& q) {
+  return importCall(in, q.call) && importDate(in, q.date) && importTime(in, q.utcTime) &&
+         importPlainFields(in, q) && importMode(in, q.mode) && importFrequency(in, q.frequency) &&
+         importQsl(in, "QSL_SENT", "QSL abgeschickt", q.qslSent) &&
+         importQsl(in, "QSL_RCVD", "QSL eingegangen", q.qslReceived);
 }
 
-ExportedQso ExportQso(const QsoRecord& qso, const StationData* station) {
-  Exporter out;
-  out.Text("CALL", qso.call, "CALL", "Rufzeichen");
-  if (trimBlanks(qso.call).empty()) out.out.notes.push_back("kein Rufzeichen");
-
+void exportDateAndTime(Exporter& out, const QsoRecord& qso) {
   if (std::optional<Date> date = ParseTypedDate(qso.date)) {
     out.Add("QSO_DATE", FormatAdifDate(*date));
   } else {
@@ -300,8 +316,10 @@ ExportedQso ExportQso(const QsoRecord& qso, const StationData* station) {
   } else {
     out.Keep("TIME", qso.utcTime, "Uhrzeit " + quoted(qso.utcTime) + " nicht lesbar");
   }
+}
 
-  const FrequencyField f = ParseFrequencyField(qso.frequency);
+void exportFrequency(Exporter& out, std::string_view frequency) {
+  const FrequencyField f = ParseFrequencyField(frequency);
   switch (f.kind) {
     case FrequencyField::Kind::kEmpty:
       break;
@@ -317,22 +335,21 @@ ExportedQso ExportQso(const QsoRecord& qso, const StationData* station) {
       out.Add("PROP_MODE", "SAT");
       break;
   }
+}
 
-  const Mode mode = AdifModeOf(qso.mode);
-  bool exact = true;
+void exportMode(Exporter& out, std::string_view recordMode) {
+  const Mode mode = AdifModeOf(recordMode);
   if (!mode.mode.empty()) {
+    bool exact = true;
     out.Add("MODE", AsciiOf(mode.mode, exact));
     if (!exact)
-      out.Keep("MODE", qso.mode,
-               "Betriebsart " + quoted(qso.mode) + " enthält Zeichen ohne ASCII-Form");
+      out.Keep("MODE", recordMode,
+               "Betriebsart " + quoted(recordMode) + " enthält Zeichen ohne ASCII-Form");
   }
   if (!mode.submode.empty()) out.Add("SUBMODE", mode.submode);
+}
 
-  out.Text("RST_SENT", qso.rstGiven, "RST_SENT", "Rapport gegeben");
-  out.Text("RST_RCVD", qso.rstReceived, "RST_RCVD", "Rapport erhalten");
-  out.Text("NAME", qso.opName, "NAME", "Name");
-  out.Text("QTH", qso.qth, "QTH", "QTH");
-
+void exportQsl(Exporter& out, const QsoRecord& qso) {
   struct Qsl {
     const char* name;
     const std::string* value;
@@ -348,14 +365,36 @@ ExportedQso ExportQso(const QsoRecord& qso, const StationData* station) {
       out.Add(qsl.name, *answer);
     }
   }
+}
 
-  if (station) {
-    const std::string_view ownCall = trimBlanks(station->ownCall);
-    if (!ownCall.empty()) out.Add("STATION_CALLSIGN", AsciiOf(ownCall, exact));
-    const std::string_view locator = trimBlanks(station->stationLocator);
-    if (shell::IsValidWorldLocator(locator))
-      out.Add("MY_GRIDSQUARE", upperAscii(std::string(locator)));
-  }
+void exportStation(Exporter& out, const StationData& station) {
+  const std::string_view ownCall = trimBlanks(station.ownCall);
+  bool exact = true;
+  if (!ownCall.empty()) out.Add("STATION_CALLSIGN", AsciiOf(ownCall, exact));
+  const std::string_view locator = trimBlanks(station.stationLocator);
+  if (shell::IsValidWorldLocator(locator))
+    out.Add("MY_GRIDSQUARE", upperAscii(std::string(locator)));
+}
+
+}  // namespace
+
+std::string AppFieldName(std::string_view field) {
+  return kAppPrefix + std::string(field);
+}
+
+ExportedQso ExportQso(const QsoRecord& qso, const StationData* station) {
+  Exporter out;
+  out.Text("CALL", qso.call, "CALL", "Rufzeichen");
+  if (trimBlanks(qso.call).empty()) out.out.notes.push_back("kein Rufzeichen");
+  exportDateAndTime(out, qso);
+  exportFrequency(out, qso.frequency);
+  exportMode(out, qso.mode);
+  out.Text("RST_SENT", qso.rstGiven, "RST_SENT", "Rapport gegeben");
+  out.Text("RST_RCVD", qso.rstReceived, "RST_RCVD", "Rapport erhalten");
+  out.Text("NAME", qso.opName, "NAME", "Name");
+  out.Text("QTH", qso.qth, "QTH", "QTH");
+  exportQsl(out, qso);
+  if (station) exportStation(out, *station);
   return out.Finish();
 }
 

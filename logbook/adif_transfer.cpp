@@ -111,35 +111,36 @@ bool ExportLog(platform::Files& files, const ExportRequest& request, ExportRepor
   return true;
 }
 
-bool ImportLog(platform::Files& files, std::string_view adi, ImportReport& report) {
-  report = ImportReport{};
-  Document document;
-  ParseError error;
-  if (!ParseDocument(adi, document, error)) {
-    report.failure = "Datei fehlerhaft, nichts übernommen: " + DescribeError(error);
-    return false;
-  }
-  QsoLog log;
+namespace {
+
+// Reads the logbook for an import; false with `failure` set when it cannot
+// be read or its index does not match it.
+bool readLogForImport(platform::Files& files, QsoLog& log, std::string& failure) {
   if (int code = ReadQsoLog(files, log)) {
-    report.failure = ioFailure("logfile.dat", code);
+    failure = ioFailure("logfile.dat", code);
     return false;
   }
   const auto count = static_cast<int64_t>(log.qsos.size());
-  if (log.keyCount != count) {
-    report.failure = "log.idx passt nicht zu logfile.dat (" + std::to_string(log.keyCount) +
-                     " Schlüssel, " + qsoWord(count) +
-                     "). Bitte zuerst wellwerk einmal starten und beenden; es legt den Index neu "
-                     "an.";
-    return false;
-  }
+  if (log.keyCount == count) return true;
+  failure = "log.idx passt nicht zu logfile.dat (" + std::to_string(log.keyCount) + " Schlüssel, " +
+            qsoWord(count) +
+            "). Bitte zuerst wellwerk einmal starten und beenden; es legt den Index neu an.";
+  return false;
+}
 
+// The QSOs of the file that are new to the logbook, in the file's order;
+// refused ones and those already there are counted and reported, and the
+// fields the logbook has no room for are counted by name.
+std::vector<QsoRecord> selectNewQsos(const Document& document, const QsoLog& log,
+                                     ImportReport& report,
+                                     std::map<std::string, int64_t>& notTaken) {
   std::unordered_map<std::string, int64_t> known;  // duplicate key -> QSO number
   known.reserve(log.qsos.size() * 2 + 16);
   for (std::size_t i = 0; i < log.qsos.size(); ++i)
     known.emplace(DuplicateKey(log.qsos[i]), static_cast<int64_t>(i) + 1);
 
   std::vector<QsoRecord> accepted;
-  std::map<std::string, int64_t> notTaken;
+  const auto count = static_cast<int64_t>(log.qsos.size());
   int64_t ordinal = 0;
   for (const Record& record : document.records) {
     ++ordinal;
@@ -163,16 +164,45 @@ bool ImportLog(platform::Files& files, std::string_view adi, ImportReport& repor
       if (!IsFieldTaken(f)) ++notTaken[f.name];
     accepted.push_back(std::move(*in.qso));
   }
-  if (!notTaken.empty()) {
-    std::vector<std::string> parts;
-    parts.reserve(notTaken.size());
-    for (const auto& [name, times] : notTaken)
-      parts.push_back(name + " (" + std::to_string(times) + "×)");
-    report.messages.push_back(
-        "Felder ohne Platz im Logbuch, nicht übernommen: " + join(parts, ", ") + ".");
+  return accepted;
+}
+
+std::string notTakenMessage(const std::map<std::string, int64_t>& notTaken) {
+  std::vector<std::string> parts;
+  parts.reserve(notTaken.size());
+  for (const auto& [name, times] : notTaken)
+    parts.push_back(name + " (" + std::to_string(times) + "×)");
+  return "Felder ohne Platz im Logbuch, nicht übernommen: " + join(parts, ", ") + ".";
+}
+
+std::string importSummary(const ImportReport& report) {
+  std::string summary = qsoWord(report.imported) + " übernommen";
+  if (report.imported > 0)
+    summary += " (Nr. " + std::to_string(report.firstNumber) + " bis " +
+               std::to_string(report.firstNumber + report.imported - 1) + ")";
+  return summary + ", " + std::to_string(report.duplicates) + " schon vorhanden, " +
+         std::to_string(report.refused) + " abgewiesen.";
+}
+
+}  // namespace
+
+bool ImportLog(platform::Files& files, std::string_view adi, ImportReport& report) {
+  report = ImportReport{};
+  Document document;
+  ParseError error;
+  if (!ParseDocument(adi, document, error)) {
+    report.failure = "Datei fehlerhaft, nichts übernommen: " + DescribeError(error);
+    return false;
   }
+  QsoLog log;
+  if (!readLogForImport(files, log, report.failure)) return false;
+
+  std::map<std::string, int64_t> notTaken;
+  const std::vector<QsoRecord> accepted = selectNewQsos(document, log, report, notTaken);
+  if (!notTaken.empty()) report.messages.push_back(notTakenMessage(notTaken));
 
   if (!accepted.empty()) {
+    const auto count = static_cast<int64_t>(log.qsos.size());
     if (int code = AppendQsos(files, count, accepted)) {
       report.failure =
           "Schreibfehler, Import abgebrochen: " + ioFailure("logfile.dat/log.idx", code) +
@@ -183,12 +213,7 @@ bool ImportLog(platform::Files& files, std::string_view adi, ImportReport& repor
     report.imported = static_cast<int64_t>(accepted.size());
     report.firstNumber = count + 1;
   }
-  report.summary = qsoWord(report.imported) + " übernommen";
-  if (report.imported > 0)
-    report.summary += " (Nr. " + std::to_string(report.firstNumber) + " bis " +
-                      std::to_string(report.firstNumber + report.imported - 1) + ")";
-  report.summary += ", " + std::to_string(report.duplicates) + " schon vorhanden, " +
-                    std::to_string(report.refused) + " abgewiesen.";
+  report.summary = importSummary(report);
   return true;
 }
 

@@ -2,45 +2,24 @@
 
 #include <string>
 
-#include "logbook/qso_record.h"
-#include "platform/dos_result.h"
-#include "platform/files.h"
+#include "logbook/qso_files.h"
 #include "shell/file_error.h"
+#include "shell/keyed_record_store.h"
 #include "shell/screen.h"
 
 namespace logbook {
-namespace {
 
-using platform::RecordFile;
 using shell::CheckIo;
 using shell::Program;
 
-// Opens a logbook file at start, creating it empty when it is missing; the
-// number of whole records it holds (a torn last record does not count).
-bool openOrCreate(Program& p, RecordFile& file, int64_t& records) {
-  int code = file.Reset();
-  if (code == platform::kFileNotFound) code = file.Rewrite();
-  if (code == 0) code = file.Size(records);
-  return CheckIo(p, code);
-}
-
-}  // namespace
-
 bool PrepareCallIndex(Program& p) {
-  platform::Files& disk = p.machine.Disk();
-  RecordFile log(disk, kLogFile, kQsoRecordSize);
-  RecordFile index(disk, kLogIndexFile, kCallKeySize);
-  int64_t qsos = 0;
-  int64_t keys = 0;
-  if (!openOrCreate(p, log, qsos)) return false;
-  if (!openOrCreate(p, index, keys)) return false;
-  p.QsoCount = static_cast<int32_t>(qsos);
-  if (!CheckIo(p, log.Close())) return false;
-  if (!CheckIo(p, index.Close())) return false;
+  shell::KeyedRecordCounts counts;
+  if (!CheckIo(p, shell::CountKeyedRecords(p.machine.Disk(), kQsoStore, counts))) return false;
+  p.QsoCount = static_cast<int32_t>(counts.records);
 
   p.CallIndex.clear();
   if (p.QsoCount > 0) LoadCallIndex(p);
-  if (keys != qsos) {
+  if (counts.keys != counts.records) {
     shell::ClearScreen(p);
     shell::DrawFrame(p);
     shell::WriteCentered(p, "Log-Index Datei wird angelegt. Bitte Geduld !", 10);
@@ -51,39 +30,12 @@ bool PrepareCallIndex(Program& p) {
   return true;
 }
 
-// Both read their file whole: one read instead of one per QSO keeps the
-// start quick with a full logbook. Bytes after the last whole record (a
-// torn last write) are left out.
 void LoadCallIndex(Program& p) {
-  std::string bytes;
-  if (!CheckIo(p, platform::ReadWholeFile(p.machine.Disk(), kLogIndexFile, bytes))) return;
-  const std::size_t keys = bytes.size() / kCallKeySize;
-  p.CallIndex.clear();
-  p.CallIndex.reserve(keys);
-  const std::string_view all(bytes);
-  for (std::size_t i = 0; i < keys; ++i)
-    p.CallIndex.push_back(UnpackCallKey(all.substr(i * kCallKeySize, kCallKeySize)));
+  CheckIo(p, shell::LoadKeys(p.machine.Disk(), kQsoStore, p.CallIndex));
 }
 
 void RebuildCallIndex(Program& p) {
-  platform::Files& disk = p.machine.Disk();
-  std::string bytes;
-  p.CallIndex.clear();
-  if (!CheckIo(p, platform::ReadWholeFile(disk, kLogFile, bytes))) return;
-  const std::size_t qsos = bytes.size() / kQsoRecordSize;
-  p.CallIndex.reserve(qsos);
-  std::string index;
-  index.reserve(qsos * kCallKeySize);
-  const std::string_view all(bytes);
-  for (std::size_t i = 0; i < qsos; ++i) {
-    std::string call = UnpackQsoRecord(all.substr(i * kQsoRecordSize, kQsoRecordSize)).call;
-    index += PackCallKey(call);
-    p.CallIndex.push_back(std::move(call));
-  }
-  // The new index replaces the old one whole and is on the device before
-  // the two files count as agreeing; a failure leaves the old one, which
-  // still disagrees, so the next start rebuilds again.
-  CheckIo(p, platform::ReplaceFile(disk, kLogIndexFile, index));
+  CheckIo(p, shell::RebuildKeys(p.machine.Disk(), kQsoStore, p.CallIndex));
 }
 
 std::string_view CallIndexSlot(const Program& p, int32_t number) {
@@ -92,10 +44,7 @@ std::string_view CallIndexSlot(const Program& p, int32_t number) {
 }
 
 void SetCallIndexSlot(Program& p, int32_t number, std::string_view call) {
-  if (number < 1) return;
-  const auto slot = static_cast<std::size_t>(number);
-  if (p.CallIndex.size() < slot) p.CallIndex.resize(slot);
-  p.CallIndex[slot - 1] = std::string(call);
+  shell::SetKeySlot(p.CallIndex, number, std::string(call));
 }
 
 int32_t LastWorkedQso(const Program& p, std::string_view call, int32_t below) {

@@ -1,12 +1,12 @@
 #include "logbook/log_sheets.h"
 
-#include <cctype>
 #include <cmath>
 
 #include "logbook/qso_files.h"
 #include "logbook/station_data.h"
 #include "platform/cp437.h"
 #include "platform/key_codes.h"
+#include "shell/data_files.h"
 #include "shell/file_error.h"
 #include "shell/input_fields.h"
 #include "shell/screen.h"
@@ -25,30 +25,6 @@ constexpr char kFormFeed = 12;
 std::string cut(std::string text, std::size_t length) {
   if (text.size() > length) text.resize(length);
   return text;
-}
-
-std::string lower(std::string_view text) {
-  std::string out(text);
-  for (char& c : out) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-  return out;
-}
-
-// The built-in satellites' element files; own satellites' files are any
-// name of up to eight letters, digits or "_" with ".dat".
-constexpr const char* kFixedDataFiles[] = {
-    "logfile.dat", "log.idx",     "stations.dat", "datei.dat",   "datei.idx",   "maske.dat",
-    "color.dat",   "QTH.dat",     "satname.dat",  "OSCAR10.DAT", "OSCAR11.DAT", "OSCAR12.DAT",
-    "OSCAR13.DAT", "OSCAR14.DAT", "OSCAR15.DAT",  "OSCAR16.DAT", "OSCAR17.DAT", "OSCAR18.DAT",
-    "OSCAR19.DAT", "OSCAR20.DAT", "RS10.DAT",     "RS12.DAT",
-};
-
-bool isDataFileName(std::string_view base) {
-  const std::string name = lower(base);
-  if (name == "log.idx" || name == "datei.idx") return true;
-  if (name.size() < 5 || name.size() > 12 || name.substr(name.size() - 4) != ".dat") return false;
-  for (char c : name.substr(0, name.size() - 4))
-    if (!std::isalnum(static_cast<unsigned char>(c)) && c != '_') return false;
-  return true;
 }
 
 // One line with its CR LF, to the file or the printer.
@@ -77,7 +53,7 @@ std::string askFileName(Program& p) {
       name = shell::UpperGerman(shell::ReadTextField(p, 25));
     } while (name <= "0");
     if (name.find('.') == std::string::npos) name += ".prt";
-    if (!IsProgramDataFile(p.machine.Disk(), name)) return name;
+    if (!shell::IsProgramDataFile(p.machine.Disk(), name)) return name;
     // A typo must not overwrite the logbook or another file of the program.
     shell::WriteAt(p, 2, 12, std::string(78, ' '));
     shell::WriteCentered(p, "Datei " + name + " gehört zum Programm. Bitte anderen Namen !"_cp, 14);
@@ -115,18 +91,6 @@ std::string LogSheetLine(int32_t number, const QsoRecord& q) {
                      PadRight(q.mode, 3) + "  " + PadRight(q.qslSent, 1) + " " +
                      PadRight(q.qslReceived, 1);
   return cut(line, kLineWidth);
-}
-
-bool IsProgramDataFile(const platform::Files& files, std::string_view name) {
-  const std::size_t slash = name.rfind('/');
-  const std::string_view base = slash == std::string_view::npos ? name : name.substr(slash + 1);
-  const bool here = slash == std::string_view::npos ||
-                    files.SameFile(slash == 0 ? std::string_view("/") : name.substr(0, slash), ".");
-  if (here && isDataFileName(base)) return true;
-  // Another way to the same file: a link, or a path through elsewhere.
-  for (const char* own : kFixedDataFiles)
-    if (files.SameFile(name, own)) return true;
-  return false;
 }
 
 bool ReadPrintSetup(Program& p, LogbookState& state, LogSheetOutput& out) {

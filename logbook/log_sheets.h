@@ -32,11 +32,6 @@ std::string PadRight(std::string_view text, int width);
 // edit screens store them.
 std::string LogSheetLine(int32_t number, const QsoRecord& qso);
 
-// Whether a file of this name would be one of the program's own data files
-// (the logbook's, the card file's, colours, own locator, satellite names and
-// element files) in the current directory, in any spelling.
-bool IsProgramDataFile(const platform::Files& files, std::string_view name);
-
 // The range, the target (a new text file on "J") and the station data;
 // false when the sheets cannot be printed.
 bool ReadPrintSetup(shell::Program& p, LogbookState& state, LogSheetOutput& out);

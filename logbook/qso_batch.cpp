@@ -2,32 +2,11 @@
 
 #include <string>
 
+#include "logbook/qso_files.h"
 #include "platform/dos_result.h"
+#include "shell/keyed_record_store.h"
 
 namespace logbook {
-namespace {
-
-// Opens an existing file for reading and writing, or creates it.
-int openOrCreate(platform::RecordFile& file) {
-  int code = file.Reset();
-  if (code == platform::kFileNotFound) code = file.Rewrite();
-  return code;
-}
-
-// Writes the records at position `count` on, flushes and closes.
-template <typename Pack>
-int appendTo(platform::Files& files, const char* name, std::size_t recordSize, int64_t count,
-             const std::vector<QsoRecord>& qsos, Pack pack) {
-  platform::RecordFile file(files, name, recordSize);
-  int code = openOrCreate(file);
-  if (code == 0) code = file.Seek(count);
-  for (std::size_t i = 0; code == 0 && i < qsos.size(); ++i) code = file.Write(pack(qsos[i]));
-  if (code == 0) code = file.Flush();
-  const int closed = file.IsOpen() ? file.Close() : 0;
-  return code != 0 ? code : closed;
-}
-
-}  // namespace
 
 int ReadQsoLog(platform::Files& files, QsoLog& log) {
   log = QsoLog{};
@@ -49,10 +28,10 @@ int ReadQsoLog(platform::Files& files, QsoLog& log) {
 }
 
 int AppendQsos(platform::Files& files, int64_t count, const std::vector<QsoRecord>& qsos) {
-  int code = appendTo(files, kLogFile, kQsoRecordSize, count, qsos, PackQsoRecord);
-  if (code != 0) return code;
-  return appendTo(files, kLogIndexFile, kCallKeySize, count, qsos,
-                  [](const QsoRecord& q) { return PackCallKey(q.call); });
+  std::vector<std::string> records;
+  records.reserve(qsos.size());
+  for (const QsoRecord& qso : qsos) records.push_back(PackQsoRecord(qso));
+  return shell::AppendRecords(files, kQsoStore, count, records);
 }
 
 }  // namespace logbook

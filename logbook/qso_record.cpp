@@ -50,14 +50,16 @@ QsoRecord UnpackQsoRecord(std::string_view record) {
   return qso;
 }
 
+std::string CallOfRecord(std::string_view record) {
+  return GetShortString(record, qso::kCallOffset, qso::kCallCapacity);
+}
+
 std::string PackCallKey(std::string_view call) {
-  std::string key(kCallKeySize, '\0');
-  PutShortString(key, 0, kCallKeyCapacity, call);
-  return key;
+  return shell::PackKey(kQsoStore, call);
 }
 
 std::string UnpackCallKey(std::string_view key) {
-  return GetShortString(key, 0, kCallKeyCapacity);
+  return shell::UnpackKey(kQsoStore, key);
 }
 
 std::string PackStationData(const StationData& station) {

@@ -9,6 +9,8 @@
 #include <string>
 #include <string_view>
 
+#include "shell/keyed_record_store.h"
+
 namespace logbook {
 
 inline constexpr char kLogFile[] = "logfile.dat";
@@ -58,8 +60,15 @@ std::string PackQsoRecord(const QsoRecord& qso);
 // Text of each field; a record shorter than 73 bytes yields what is there.
 QsoRecord UnpackQsoRecord(std::string_view record);
 
+// The call of a packed record, without unpacking the rest.
+std::string CallOfRecord(std::string_view record);
+
 std::string PackCallKey(std::string_view call);
 std::string UnpackCallKey(std::string_view key);
+
+// logfile.dat and log.idx as a keyed-record store: QSOs keyed by their call.
+inline constexpr shell::KeyedRecordLayout kQsoStore{kLogFile, kQsoRecordSize, kLogIndexFile,
+                                                    kCallKeySize, CallOfRecord};
 
 // The own station data that heads the log sheets, in file order.
 struct StationData {

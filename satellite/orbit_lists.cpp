@@ -2,10 +2,10 @@
 
 #include <cmath>
 
-#include "logbook/log_sheets.h"
 #include "platform/cp437.h"
 #include "platform/key_codes.h"
 #include "satellite/tracking_screen.h"
+#include "shell/data_files.h"
 #include "shell/file_error.h"
 #include "shell/input_fields.h"
 #include "shell/screen.h"
@@ -107,7 +107,7 @@ std::string RefusedListFileName(const platform::Files& files, std::string_view n
     return "Bitte den Namen mit Endung eingeben, z.B. ORBIT.LST";
   // Element files end in .DAT; the program's other files (and links to
   // them) are refused under any spelling too.
-  if (name.find(".DAT") != std::string_view::npos || logbook::IsProgramDataFile(files, name))
+  if (shell::IsProgramDataFileOrDatName(files, name))
     return "Datendateien des Programms werden nicht überschrieben !"_cp;
   return {};
 }

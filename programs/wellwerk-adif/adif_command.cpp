@@ -8,11 +8,12 @@
 #include <string_view>
 
 #include "logbook/adif_transfer.h"
-#include "logbook/log_sheets.h"
-#include "logbook/qso_record.h"
+#include "logbook/qso_files.h"
 #include "platform/file_lock.h"
 #include "platform/files.h"
 #include "platform/system_clock.h"
+#include "shell/data_files.h"
+#include "shell/keyed_record_store.h"
 
 namespace wellwerk_adif {
 namespace {
@@ -93,7 +94,7 @@ int runExport(const std::vector<std::string>& args) {
   platform::Files files;
   // The export is written beside and renamed over its target: aimed at the
   // logbook itself it would replace the QSOs with their ADIF text.
-  if (target != "-" && logbook::IsProgramDataFile(files, target)) {
+  if (target != "-" && shell::IsProgramDataFile(files, target)) {
     std::cerr << "wellwerk-adif: " << target
               << " ist eine Datendatei von wellwerk; bitte einen anderen Namen wählen, "
                  "nichts geschrieben.\n";
@@ -141,7 +142,7 @@ int runImport(const std::vector<std::string>& args) {
   }
 
   platform::FileLock lock;
-  if (int code = lock.TryLock(files, logbook::kLogFile)) {
+  if (int code = shell::LockStore(lock, files, logbook::kQsoStore)) {
     if (code == platform::kLockViolation) {
       std::cerr << "wellwerk-adif: Das Logbuch in diesem Verzeichnis ist gerade geöffnet "
                    "(wellwerk oder ein anderer Import läuft). Bitte wellwerk beenden und den "
