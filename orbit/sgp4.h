@@ -84,6 +84,9 @@ struct Sgp4Model {
   double delmo = 0, eta = 0, argpdot = 0, omgcof = 0, sinmao = 0, t2cof = 0, t3cof = 0;
   double t4cof = 0, t5cof = 0, x1mth2 = 0, x7thm1 = 0, mdot = 0, nodedot = 0;
   double xlcof = 0, xmcof = 0, nodecf = 0;
+  // Near earth, what the step would otherwise work out anew each time:
+  // (xke / n)^(2/3) and sin, cos of the inclination.
+  double aoBrouwer = 0, sinio = 0, cosio = 1;
   sgp4::DeepSpaceCoefficients deep;
 };
 

@@ -192,6 +192,9 @@ Sgp4Model Sgp4Init(const Sgp4Elements& e) {
   del = d1 / (adel * adel);
   m.meanMotion = noKozai / (1.0 + del);
   const double ao = std::pow(kXke / m.meanMotion, kTwoThirds);
+  m.aoBrouwer = ao;
+  m.sinio = std::sin(m.inclination);
+  m.cosio = cosio;
   const double po = ao * omeosq;
   const double rp = ao * (1.0 - ecco);
   m.gsto = GreenwichMeanSiderealTime(m.epochJulianDate);

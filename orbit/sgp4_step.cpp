@@ -23,9 +23,36 @@ bool finite(const Vec3& v) {
   return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z);
 }
 
-double positiveAngle(double radians) {
-  const double a = std::fmod(radians, kTwoPi);
-  return a < 0 ? a + kTwoPi : a;
+// The remainder of x by 2 pi with the sign of x, as fmod, but without the
+// library call: off from fmod's exact remainder by rounding only.
+double remainderTwoPi(double x) {
+  return x - kTwoPi * std::trunc(x / kTwoPi);
+}
+
+// Sine and cosine of an angle, and of that angle turned by a small one
+// (by the addition theorem with the series of the small angle's sine and
+// cosine, exact in double below kSmallAngle), which spares the library
+// call where the step has the first pair already.
+struct SinCos {
+  double s = 0;
+  double c = 1;
+};
+constexpr double kSmallAngle = 1.0e-2;
+
+SinCos sinCos(double a) {
+  return {std::sin(a), std::cos(a)};
+}
+
+SinCos turned(const SinCos& a, double d) {
+  const double d2 = d * d;
+  const double sd = d * (1.0 - d2 / 6.0 * (1.0 - d2 / 20.0));
+  const double cd = 1.0 - d2 / 2.0 * (1.0 - d2 / 12.0 * (1.0 - d2 / 30.0));
+  return {a.s * cd + a.c * sd, a.c * cd - a.s * sd};
+}
+
+// An angle of -2 pi..2 pi brought to 0..2 pi.
+double positiveAngle(double reduced) {
+  return reduced < 0 ? reduced + kTwoPi : reduced;
 }
 
 }  // namespace
@@ -48,7 +75,8 @@ Sgp4State Sgp4Propagate(const Sgp4Model& m, double t) {
   double templ = m.t2cof * t2;
   if (!m.simplified) {
     const double delomg = m.omgcof * t;
-    const double delmtemp = 1.0 + m.eta * std::cos(xmdf);
+    const SinCos mdf = sinCos(xmdf);
+    const double delmtemp = 1.0 + m.eta * mdf.c;
     const double delm = m.xmcof * (delmtemp * delmtemp * delmtemp - m.delmo);
     const double temp = delomg + delm;
     mean.meanAnomaly = xmdf + temp;
@@ -56,7 +84,9 @@ Sgp4State Sgp4Propagate(const Sgp4Model& m, double t) {
     const double t3 = t2 * t;
     const double t4 = t3 * t;
     tempa = tempa - m.d2 * t2 - m.d3 * t3 - m.d4 * t4;
-    tempe = tempe + m.bstar * m.cc5 * (std::sin(mean.meanAnomaly) - m.sinmao);
+    const double sinmm =
+        std::fabs(temp) < kSmallAngle ? turned(mdf, temp).s : std::sin(mean.meanAnomaly);
+    tempe = tempe + m.bstar * m.cc5 * (sinmm - m.sinmao);
     templ = templ + m.t3cof * t3 + t4 * (m.t4cof + t * m.t5cof);
   }
   mean.meanMotion = m.meanMotion;
@@ -65,17 +95,18 @@ Sgp4State Sgp4Propagate(const Sgp4Model& m, double t) {
   if (m.deepSpace) mean = DeepSpaceSecular(m.deep, mean, t);
 
   if (!(mean.meanMotion > 0.0)) return failed(Sgp4Error::kMeanMotion);
-  const double am = std::pow(kXke / mean.meanMotion, kTwoThirds) * tempa * tempa;
-  const double nm = kXke / std::pow(am, 1.5);
+  const double a = m.deepSpace ? std::pow(kXke / mean.meanMotion, kTwoThirds) : m.aoBrouwer;
+  const double am = a * tempa * tempa;
+  const double nm = kXke / (am * std::sqrt(am));
   double em = mean.eccentricity - tempe;
   if (!(em < 1.0 && em >= -kEccentricityTolerance)) return failed(Sgp4Error::kEccentricity);
   if (em < kMinimumEccentricity) em = kMinimumEccentricity;
   const double mm = mean.meanAnomaly + m.meanMotion * templ;
   double xlm = mm + mean.argPerigee + mean.raan;
-  mean.raan = std::fmod(mean.raan, kTwoPi);
-  mean.argPerigee = std::fmod(mean.argPerigee, kTwoPi);
-  xlm = std::fmod(xlm, kTwoPi);
-  mean.meanAnomaly = std::fmod(xlm - mean.argPerigee - mean.raan, kTwoPi);
+  mean.raan = remainderTwoPi(mean.raan);
+  mean.argPerigee = remainderTwoPi(mean.argPerigee);
+  xlm = remainderTwoPi(xlm);
+  mean.meanAnomaly = remainderTwoPi(xlm - mean.argPerigee - mean.raan);
   mean.eccentricity = em;
   mean.meanMotion = nm;
 
@@ -94,8 +125,8 @@ Sgp4State Sgp4Propagate(const Sgp4Model& m, double t) {
   }
 
   // Long-period periodics.
-  const double sinip = std::sin(p.inclination);
-  const double cosip = std::cos(p.inclination);
+  const double sinip = m.deepSpace ? std::sin(p.inclination) : m.sinio;
+  const double cosip = m.deepSpace ? std::cos(p.inclination) : m.cosio;
   double aycof = m.aycof;
   double xlcof = m.xlcof;
   if (m.deepSpace) {
@@ -110,20 +141,22 @@ Sgp4State Sgp4Propagate(const Sgp4Model& m, double t) {
   const double aynl = ep * std::sin(p.argPerigee) + temp * aycof;
   const double xl = p.meanAnomaly + p.argPerigee + p.raan + temp * xlcof * axnl;
 
-  // Kepler's equation in the mean longitude.
-  const double u = std::fmod(xl - p.raan, kTwoPi);
+  // Kepler's equation in the mean longitude, by Newton's steps (each at
+  // most kKeplerMaxStep); the sine and cosine are those of the estimate
+  // before the step that is found small enough.
+  const double u = remainderTwoPi(xl - p.raan);
   double eo1 = u;
-  double tem5 = 9999.9;
-  double sineo1 = 0.0;
-  double coseo1 = 0.0;
-  for (int k = 1; std::fabs(tem5) >= kKeplerTolerance && k <= kKeplerIterations; ++k) {
-    sineo1 = std::sin(eo1);
-    coseo1 = std::cos(eo1);
-    tem5 = 1.0 - coseo1 * axnl - sineo1 * aynl;
-    tem5 = (u - aynl * coseo1 + axnl * sineo1 - eo1) / tem5;
+  SinCos e1 = sinCos(eo1);
+  for (int k = 1; k <= kKeplerIterations; ++k) {
+    double tem5 = 1.0 - e1.c * axnl - e1.s * aynl;
+    tem5 = (u - aynl * e1.c + axnl * e1.s - eo1) / tem5;
     if (std::fabs(tem5) >= kKeplerMaxStep) tem5 = tem5 > 0.0 ? kKeplerMaxStep : -kKeplerMaxStep;
+    if (std::fabs(tem5) < kKeplerTolerance || k == kKeplerIterations) break;
     eo1 = eo1 + tem5;
+    e1 = std::fabs(tem5) < kSmallAngle ? turned(e1, tem5) : sinCos(eo1);
   }
+  const double sineo1 = e1.s;
+  const double coseo1 = e1.c;
 
   // Short-period preliminary quantities.
   const double ecose = axnl * coseo1 + aynl * sineo1;
@@ -138,7 +171,6 @@ Sgp4State Sgp4Propagate(const Sgp4Model& m, double t) {
   temp = esine / (1.0 + betal);
   const double sinu = am / rl * (sineo1 - aynl - axnl * temp);
   const double cosu = am / rl * (coseo1 - axnl + aynl * temp);
-  double su = std::atan2(sinu, cosu);
   const double sin2u = (cosu + cosu) * sinu;
   const double cos2u = 1.0 - 2.0 * sinu * sinu;
   temp = 1.0 / pl;
@@ -156,19 +188,24 @@ Sgp4State Sgp4Propagate(const Sgp4Model& m, double t) {
     x7thm1 = 7.0 * cosisq - 1.0;
   }
   const double mrt = rl * (1.0 - 1.5 * temp2 * betal * con41) + 0.5 * temp1 * x1mth2 * cos2u;
-  su = su - 0.25 * temp2 * x7thm1 * sin2u;
+  // The argument of latitude and the inclination get small corrections.
+  const double dsu = -0.25 * temp2 * x7thm1 * sin2u;
+  const SinCos su = std::fabs(dsu) < kSmallAngle ? turned({sinu, cosu}, dsu)
+                                                 : sinCos(std::atan2(sinu, cosu) + dsu);
   const double xnode = p.raan + 1.5 * temp2 * cosip * sin2u;
-  const double xinc = p.inclination + 1.5 * temp2 * cosip * sinip * cos2u;
+  const double dinc = 1.5 * temp2 * cosip * sinip * cos2u;
+  const SinCos inc =
+      std::fabs(dinc) < kSmallAngle ? turned({sinip, cosip}, dinc) : sinCos(p.inclination + dinc);
   const double mvt = rdotl - nm * temp1 * x1mth2 * sin2u / kXke;
   const double rvdot = rvdotl + nm * temp1 * (x1mth2 * cos2u + 1.5 * con41) / kXke;
 
   // Orientation vectors.
-  const double sinsu = std::sin(su);
-  const double cossu = std::cos(su);
+  const double sinsu = su.s;
+  const double cossu = su.c;
   const double snod = std::sin(xnode);
   const double cnod = std::cos(xnode);
-  const double sini = std::sin(xinc);
-  const double cosi = std::cos(xinc);
+  const double sini = inc.s;
+  const double cosi = inc.c;
   const double xmx = -snod * cosi;
   const double xmy = cnod * cosi;
   const Vec3 uv{xmx * sinsu + cnod * cossu, xmy * sinsu + snod * cossu, sini * sinsu};
@@ -183,7 +220,7 @@ Sgp4State Sgp4Propagate(const Sgp4Model& m, double t) {
   if (!finite(s.position) || !finite(s.velocity)) return failed(Sgp4Error::kOutOfModel);
   s.mean = {nm,
             em,
-            positiveAngle(mean.inclination),
+            mean.inclination,
             positiveAngle(mean.raan),
             positiveAngle(mean.argPerigee),
             positiveAngle(mean.meanAnomaly)};

@@ -60,18 +60,19 @@ TEST(LookAngles, AgainstTheIndependentComputation) {
     SCOPED_TRACE(line);
     const orbit::Sgp4State s = orbit::Sgp4Propagate(model, minutes);
     ASSERT_EQ(s.error, orbit::Sgp4Error::kNone);
-    const orbit::SatelliteLook look =
-        orbit::LookAtSatellite(GroundStation{lat, lon, 0.0}, s.position, s.velocity, jd);
+    const orbit::SatelliteLook full =
+        orbit::LookAtSatellite(orbit::TopocentreOf({lat, lon, 0.0}), s.position, s.velocity, jd);
+    const orbit::Look& look = full.look;
     EXPECT_LE(azimuthDifference(look.azimuthDeg, az), kAngleTolerance);
     EXPECT_NEAR(look.elevationDeg, el, kAngleTolerance);
     EXPECT_NEAR(look.rangeKm, range, kRangeTolerance);
     EXPECT_NEAR(look.rangeRateKmPerS, rate, kRangeRateTolerance);
     EXPECT_NEAR(look.rangeRateKmPerS, quotient, kQuotientTolerance);
-    EXPECT_NEAR(look.subLatitudeDeg, sublat, kAngleTolerance);
-    EXPECT_NEAR(look.subLongitudeDeg, sublon, kAngleTolerance);
-    EXPECT_NEAR(look.heightKm, height, kHeightTolerance);
-    EXPECT_NEAR(look.speedKmPerS, speed, 1e-9);
-    EXPECT_NEAR(look.footprintRadiusKm, footprint, kRangeTolerance);
+    EXPECT_NEAR(full.below.latitudeDeg, sublat, kAngleTolerance);
+    EXPECT_NEAR(full.below.longitudeDeg, sublon, kAngleTolerance);
+    EXPECT_NEAR(full.below.heightKm, height, kHeightTolerance);
+    EXPECT_NEAR(full.speedKmPerS, speed, 1e-9);
+    EXPECT_NEAR(full.footprintRadiusKm, footprint, kRangeTolerance);
     ++moments;
     if (el > 0) ++visible;
   }
@@ -123,13 +124,13 @@ TEST(LookAngles, Footprint) {
   const double gmst = orbit::GreenwichMeanSiderealTime(jd);
   const auto at = [&](double height) {
     const Vec3 fixed = orbit::EarthFixedPosition({0.0, 10.0, height});
-    return orbit::LookAtSatellite({0.0, 0.0, 0.0}, orbit::EarthFixedToInertial(fixed, gmst), {},
-                                  jd);
+    return orbit::LookAtSatellite(orbit::TopocentreOf({0.0, 0.0, 0.0}),
+                                  orbit::EarthFixedToInertial(fixed, gmst), {}, jd);
   };
   const double r = orbit::kWgs84EquatorRadius;
   EXPECT_NEAR(at(35786.0).footprintRadiusKm, r * std::acos(r / (r + 35786.0)), 1e-6);
   EXPECT_NEAR(at(35786.0).footprintRadiusKm / r * 180.0 / M_PI, 81.3, 0.05);
-  EXPECT_NEAR(at(35786.0).subLongitudeDeg, 10.0, 1e-9);
+  EXPECT_NEAR(at(35786.0).below.longitudeDeg, 10.0, 1e-9);
   EXPECT_NEAR(at(0.0).footprintRadiusKm, 0.0, 1e-3);  // acos near 1 magnifies rounding
   EXPECT_EQ(at(-1.0).footprintRadiusKm, 0.0);
   EXPECT_EQ(at(-1.0).speedKmPerS, 0.0);
