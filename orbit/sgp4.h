@@ -7,6 +7,7 @@
 
 #include "orbit/earth_frame.h"
 #include "orbit/sgp4_deep_space.h"
+#include "orbit/sgp4_mean_elements.h"
 
 namespace orbit {
 
@@ -51,31 +52,15 @@ struct Sgp4Elements {
 // 1.0 being January 1, 0h UTC.
 double TleEpochJulianDate(int year, double dayOfYear);
 
-// The model's mean elements at a moment, angles in radians 0..2pi, the
-// mean motion in radians per minute.
-struct Sgp4MeanElements {
-  double meanMotion = 0;
-  double eccentricity = 0;
-  double inclination = 0;
-  double raan = 0;
-  double argPerigee = 0;
-  double meanAnomaly = 0;
-};
-
 // The coefficients Sgp4Init derives from a set; names as in the published
 // equations.
 struct Sgp4Model {
   Sgp4Error error = Sgp4Error::kNone;  // the set cannot be propagated at all
   double epochJulianDate = 0;
-  // Mean elements at the epoch, radians and radians per minute; the mean
-  // motion is the one recovered from the set's (Kozai) mean motion.
   double bstar = 0;
-  double inclination = 0;
-  double raan = 0;
-  double eccentricity = 0;
-  double argPerigee = 0;
-  double meanAnomaly = 0;
-  double meanMotion = 0;
+  // Mean elements at the epoch; the mean motion is the one recovered from
+  // the set's (Kozai's) mean motion.
+  Sgp4MeanElements epochMean;
   double gsto = 0;  // Greenwich sidereal time at the epoch
 
   bool deepSpace = false;   // period of 225 minutes or more
@@ -91,7 +76,8 @@ struct Sgp4Model {
 };
 
 // What the model gives at a moment: TEME position (km) and velocity
-// (km/s), and the mean elements then. With an error the figures are zero.
+// (km/s), and the mean elements then (angles 0..2pi). With an error the
+// figures are zero.
 struct Sgp4State {
   Sgp4Error error = Sgp4Error::kNone;
   Vec3 position;

@@ -4,6 +4,8 @@
 // gravity field. Names as in the published equations.
 #pragma once
 
+#include "orbit/sgp4_mean_elements.h"
+
 namespace orbit::sgp4 {
 
 enum class Resonance { kNone, kOneDay, kHalfDay };
@@ -46,12 +48,7 @@ struct DeepSpaceCoefficients {
 // elements in radians and radians per minute; secular rates per minute.
 struct DeepSpaceEpoch {
   double epoch = 0;
-  double eccentricity = 0;
-  double inclination = 0;
-  double raan = 0;
-  double argPerigee = 0;
-  double meanAnomaly = 0;
-  double meanMotion = 0;
+  Sgp4MeanElements elements;
   double gsto = 0;
   double mdot = 0;
   double argpdot = 0;
@@ -60,21 +57,13 @@ struct DeepSpaceEpoch {
 
 DeepSpaceCoefficients DeepSpaceInit(const DeepSpaceEpoch& epoch);
 
-// Mean elements as the step carries them, radians and radians per minute.
-struct MeanState {
-  double eccentricity = 0;
-  double inclination = 0;
-  double raan = 0;
-  double argPerigee = 0;
-  double meanAnomaly = 0;
-  double meanMotion = 0;
-};
-
 // Lunar-solar secular terms and the resonance integration t minutes after
 // the epoch, applied to the near-earth secular state.
-MeanState DeepSpaceSecular(const DeepSpaceCoefficients& deep, const MeanState& secular, double t);
+Sgp4MeanElements DeepSpaceSecular(const DeepSpaceCoefficients& deep,
+                                  const Sgp4MeanElements& secular, double t);
 
 // Lunar-solar long-periodic terms t minutes after the epoch.
-MeanState LunarSolarPeriodics(const DeepSpaceCoefficients& deep, const MeanState& mean, double t);
+Sgp4MeanElements LunarSolarPeriodics(const DeepSpaceCoefficients& deep,
+                                     const Sgp4MeanElements& mean, double t);
 
 }  // namespace orbit::sgp4

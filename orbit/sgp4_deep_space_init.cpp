@@ -140,7 +140,7 @@ BodyRates bodyRates(const BodyTerms& t, double rate, double emsq, bool lowInclin
 
 void halfDayResonance(DeepSpaceCoefficients& d, const DeepSpaceEpoch& ep, double sinim,
                       double cosim, double aonv) {
-  const double em = ep.eccentricity;
+  const double em = ep.elements.eccentricity;
   const double emsq = em * em;
   const double eoc = em * emsq;
   const double cosisq = cosim * cosim;
@@ -192,7 +192,7 @@ void halfDayResonance(DeepSpaceCoefficients& d, const DeepSpaceEpoch& ep, double
   const double f543 =
       29.53125 * sinim * (-2.0 - 8.0 * cosim + cosisq * (12.0 + 8.0 * cosim - 10.0 * cosisq));
 
-  const double nm = ep.meanMotion;
+  const double nm = ep.elements.meanMotion;
   const double xno2 = nm * nm;
   const double ainv2 = aonv * aonv;
   double temp1 = 3.0 * xno2 * ainv2;
@@ -225,7 +225,7 @@ void oneDayResonance(DeepSpaceCoefficients& d, const DeepSpaceEpoch& ep, double 
   const double f311 = 0.9375 * sinim * sinim * (1.0 + 3.0 * cosim) - 0.75 * (1.0 + cosim);
   double f330 = 1.0 + cosim;
   f330 = 1.875 * f330 * f330 * f330;
-  const double nm = ep.meanMotion;
+  const double nm = ep.elements.meanMotion;
   const double del1 = 3.0 * nm * nm * aonv * aonv;
   d.del2 = 2.0 * del1 * f220 * g200 * kQ22;
   d.del3 = 3.0 * del1 * f330 * g300 * kQ33 * aonv;
@@ -236,23 +236,23 @@ void oneDayResonance(DeepSpaceCoefficients& d, const DeepSpaceEpoch& ep, double 
 
 DeepSpaceCoefficients DeepSpaceInit(const DeepSpaceEpoch& ep) {
   DeepSpaceCoefficients d;
-  d.argpo = ep.argPerigee;
+  d.argpo = ep.elements.argPerigee;
   d.argpdot = ep.argpdot;
   d.gsto = ep.gsto;
-  d.no = ep.meanMotion;
+  d.no = ep.elements.meanMotion;
 
   OrbitAngles o;
-  o.em = ep.eccentricity;
-  o.sinim = std::sin(ep.inclination);
-  o.cosim = std::cos(ep.inclination);
-  o.sinomm = std::sin(ep.argPerigee);
-  o.cosomm = std::cos(ep.argPerigee);
+  o.em = ep.elements.eccentricity;
+  o.sinim = std::sin(ep.elements.inclination);
+  o.cosim = std::cos(ep.elements.inclination);
+  o.sinomm = std::sin(ep.elements.argPerigee);
+  o.cosomm = std::cos(ep.elements.argPerigee);
   o.emsq = o.em * o.em;
   o.betasq = 1.0 - o.emsq;
   o.rtemsq = std::sqrt(o.betasq);
-  o.xnoi = 1.0 / ep.meanMotion;
-  const double snodm = std::sin(ep.raan);
-  const double cnodm = std::cos(ep.raan);
+  o.xnoi = 1.0 / ep.elements.meanMotion;
+  const double snodm = std::sin(ep.elements.raan);
+  const double cnodm = std::cos(ep.elements.raan);
 
   // The moon's orbit at the epoch.
   const double day = ep.epoch + kDaysFrom1900;
@@ -282,7 +282,7 @@ DeepSpaceCoefficients DeepSpaceInit(const DeepSpaceEpoch& ep) {
 
   // Secular rates.
   const bool lowInclination =
-      ep.inclination < kLowInclination || ep.inclination > kPi - kLowInclination;
+      ep.elements.inclination < kLowInclination || ep.elements.inclination > kPi - kLowInclination;
   const BodyRates rs = bodyRates(sun, kSolarAnomalyRate, o.emsq, lowInclination);
   const BodyRates rl = bodyRates(moon, kLunarAnomalyRate, o.emsq, lowInclination);
   double shs = rs.h;
@@ -299,10 +299,11 @@ DeepSpaceCoefficients DeepSpaceInit(const DeepSpaceEpoch& ep) {
   }
 
   // Resonance.
-  const double nm = ep.meanMotion;
+  const double nm = ep.elements.meanMotion;
   if (nm < kOneDayHigh && nm > kOneDayLow) {
     d.resonance = Resonance::kOneDay;
-  } else if (nm >= kHalfDayLow && nm <= kHalfDayHigh && ep.eccentricity >= kHalfDayEccentricity) {
+  } else if (nm >= kHalfDayLow && nm <= kHalfDayHigh &&
+             ep.elements.eccentricity >= kHalfDayEccentricity) {
     d.resonance = Resonance::kHalfDay;
   }
   if (d.resonance == Resonance::kNone) return d;
@@ -311,11 +312,13 @@ DeepSpaceCoefficients DeepSpaceInit(const DeepSpaceEpoch& ep) {
   const double aonv = std::pow(nm / kXke, kTwoThirds);
   if (d.resonance == Resonance::kHalfDay) {
     halfDayResonance(d, ep, o.sinim, o.cosim, aonv);
-    d.xlamo = std::fmod(ep.meanAnomaly + ep.raan + ep.raan - theta - theta, kTwoPi);
+    d.xlamo = std::fmod(
+        ep.elements.meanAnomaly + ep.elements.raan + ep.elements.raan - theta - theta, kTwoPi);
     d.xfact = ep.mdot + d.dmdt + 2.0 * (ep.nodedot + d.dnodt - kEarthRotationPerMinute) - nm;
   } else {
     oneDayResonance(d, ep, o.emsq, o.sinim, o.cosim, aonv);
-    d.xlamo = std::fmod(ep.meanAnomaly + ep.raan + ep.argPerigee - theta, kTwoPi);
+    d.xlamo = std::fmod(ep.elements.meanAnomaly + ep.elements.raan + ep.elements.argPerigee - theta,
+                        kTwoPi);
     d.xfact = ep.mdot + (ep.argpdot + ep.nodedot) - kEarthRotationPerMinute + d.dmdt + d.domdt +
               d.dnodt - nm;
   }

@@ -89,8 +89,9 @@ Periodics bodyPeriodics(const LongPeriodAmplitudes& a, double anomalyAtEpoch, do
 
 }  // namespace
 
-MeanState DeepSpaceSecular(const DeepSpaceCoefficients& d, const MeanState& secular, double t) {
-  MeanState m = secular;
+Sgp4MeanElements DeepSpaceSecular(const DeepSpaceCoefficients& d, const Sgp4MeanElements& secular,
+                                  double t) {
+  Sgp4MeanElements m = secular;
   m.eccentricity += d.dedt * t;
   m.inclination += d.didt * t;
   m.argPerigee += d.domdt * t;
@@ -123,7 +124,8 @@ MeanState DeepSpaceSecular(const DeepSpaceCoefficients& d, const MeanState& secu
   return m;
 }
 
-MeanState LunarSolarPeriodics(const DeepSpaceCoefficients& d, const MeanState& mean, double t) {
+Sgp4MeanElements LunarSolarPeriodics(const DeepSpaceCoefficients& d, const Sgp4MeanElements& mean,
+                                     double t) {
   const Periodics sun = bodyPeriodics(d.solar, d.zmos, kSolarAnomalyRate, kSolarEccentricity, t);
   const Periodics moon = bodyPeriodics(d.lunar, d.zmol, kLunarAnomalyRate, kLunarEccentricity, t);
   const double pe = sun.e + moon.e;
@@ -132,7 +134,7 @@ MeanState LunarSolarPeriodics(const DeepSpaceCoefficients& d, const MeanState& m
   double pgh = sun.gh + moon.gh;
   double ph = sun.h + moon.h;
 
-  MeanState p = mean;
+  Sgp4MeanElements p = mean;
   p.inclination = mean.inclination + pinc;
   p.eccentricity = mean.eccentricity + pe;
   const double sinip = std::sin(p.inclination);

@@ -40,16 +40,16 @@ double pow4(double x) {
 
 // The drag and oblateness coefficients of the near-earth part.
 void nearEarthCoefficients(Sgp4Model& m, double ao, double posq, double rp) {
-  const double ecco = m.eccentricity;
+  const double ecco = m.epochMean.eccentricity;
   const double eccsq = ecco * ecco;
   const double omeosq = 1.0 - eccsq;
   const double rteosq = std::sqrt(omeosq);
-  const double cosio = std::cos(m.inclination);
+  const double cosio = std::cos(m.epochMean.inclination);
   const double cosio2 = cosio * cosio;
-  const double sinio = std::sin(m.inclination);
+  const double sinio = std::sin(m.epochMean.inclination);
   const double con42 = 1.0 - 5.0 * cosio2;
   m.con41 = -con42 - cosio2 - cosio2;
-  const double no = m.meanMotion;
+  const double no = m.epochMean.meanMotion;
 
   m.simplified = rp < kSimplifiedPerigeeHeight / kEarthRadius + 1.0;
   // The atmosphere's density parameter s and (q0 - s)^4, lowered for a
@@ -79,12 +79,12 @@ void nearEarthCoefficients(Sgp4Model& m, double ao, double posq, double rp) {
   double cc3 = 0.0;
   if (ecco > kSmallEccentricity) cc3 = -2.0 * coef * tsi * kJ3OverJ2 * no * sinio / ecco;
   m.x1mth2 = 1.0 - cosio2;
-  m.cc4 =
-      2.0 * no * coef1 * ao * omeosq *
-      (m.eta * (2.0 + 0.5 * etasq) + ecco * (0.5 + 2.0 * etasq) -
-       kJ2 * tsi / (ao * psisq) *
-           (-3.0 * m.con41 * (1.0 - 2.0 * eeta + etasq * (1.5 - 0.5 * eeta)) +
-            0.75 * m.x1mth2 * (2.0 * etasq - eeta * (1.0 + etasq)) * std::cos(2.0 * m.argPerigee)));
+  m.cc4 = 2.0 * no * coef1 * ao * omeosq *
+          (m.eta * (2.0 + 0.5 * etasq) + ecco * (0.5 + 2.0 * etasq) -
+           kJ2 * tsi / (ao * psisq) *
+               (-3.0 * m.con41 * (1.0 - 2.0 * eeta + etasq * (1.5 - 0.5 * eeta)) +
+                0.75 * m.x1mth2 * (2.0 * etasq - eeta * (1.0 + etasq)) *
+                    std::cos(2.0 * m.epochMean.argPerigee)));
   m.cc5 = 2.0 * coef1 * ao * omeosq * (1.0 + 2.75 * (etasq + eeta) + eeta * etasq);
 
   // Secular rates of M, perigee and node from J2 and J4.
@@ -99,7 +99,7 @@ void nearEarthCoefficients(Sgp4Model& m, double ao, double posq, double rp) {
   const double xhdot1 = -temp1 * cosio;
   m.nodedot =
       xhdot1 + (0.5 * temp2 * (4.0 - 19.0 * cosio2) + 2.0 * temp3 * (3.0 - 7.0 * cosio2)) * cosio;
-  m.omgcof = m.bstar * cc3 * std::cos(m.argPerigee);
+  m.omgcof = m.bstar * cc3 * std::cos(m.epochMean.argPerigee);
   m.xmcof = 0.0;
   if (ecco > kSmallEccentricity) m.xmcof = -kTwoThirds * coef * m.bstar / eeta;
   m.nodecf = 3.5 * omeosq * xhdot1 * m.cc1;
@@ -109,9 +109,9 @@ void nearEarthCoefficients(Sgp4Model& m, double ao, double posq, double rp) {
       std::fabs(cosio + 1.0) > kRetrogradeGuard ? 1.0 + cosio : kRetrogradeGuard;
   m.xlcof = -0.25 * kJ3OverJ2 * sinio * (3.0 + 5.0 * cosio) / onePlusCos;
   m.aycof = -0.5 * kJ3OverJ2 * sinio;
-  const double delmotemp = 1.0 + m.eta * std::cos(m.meanAnomaly);
+  const double delmotemp = 1.0 + m.eta * std::cos(m.epochMean.meanAnomaly);
   m.delmo = delmotemp * delmotemp * delmotemp;
-  m.sinmao = std::sin(m.meanAnomaly);
+  m.sinmao = std::sin(m.epochMean.meanAnomaly);
   m.x7thm1 = 7.0 * cosio2 - 1.0;
 
   m.deepSpace = kTwoPi / no >= kDeepSpacePeriod;
@@ -119,12 +119,7 @@ void nearEarthCoefficients(Sgp4Model& m, double ao, double posq, double rp) {
     m.simplified = true;
     sgp4::DeepSpaceEpoch ep;
     ep.epoch = m.epochJulianDate - kJulianDate1950;
-    ep.eccentricity = ecco;
-    ep.inclination = m.inclination;
-    ep.raan = m.raan;
-    ep.argPerigee = m.argPerigee;
-    ep.meanAnomaly = m.meanAnomaly;
-    ep.meanMotion = no;
+    ep.elements = m.epochMean;
     ep.gsto = m.gsto;
     ep.mdot = m.mdot;
     ep.argpdot = m.argpdot;
@@ -164,11 +159,11 @@ Sgp4Model Sgp4Init(const Sgp4Elements& e) {
   }
   m.epochJulianDate = e.epochJulianDate;
   m.bstar = e.bstar;
-  m.inclination = e.inclinationDeg * kRadiansPerDegree;
-  m.raan = e.raanDeg * kRadiansPerDegree;
-  m.eccentricity = e.eccentricity;
-  m.argPerigee = e.argPerigeeDeg * kRadiansPerDegree;
-  m.meanAnomaly = e.meanAnomalyDeg * kRadiansPerDegree;
+  m.epochMean.inclination = e.inclinationDeg * kRadiansPerDegree;
+  m.epochMean.raan = e.raanDeg * kRadiansPerDegree;
+  m.epochMean.eccentricity = e.eccentricity;
+  m.epochMean.argPerigee = e.argPerigeeDeg * kRadiansPerDegree;
+  m.epochMean.meanAnomaly = e.meanAnomalyDeg * kRadiansPerDegree;
   const double noKozai = e.meanMotionRevPerDay / kRevPerDayToRadPerMin;
   if (!(e.eccentricity >= 0.0 && e.eccentricity < 1.0)) {
     m.error = Sgp4Error::kEccentricity;
@@ -180,25 +175,25 @@ Sgp4Model Sgp4Init(const Sgp4Elements& e) {
   }
 
   // Brouwer's mean motion and semi-major axis from Kozai's mean motion.
-  const double ecco = m.eccentricity;
+  const double ecco = m.epochMean.eccentricity;
   const double omeosq = 1.0 - ecco * ecco;
   const double rteosq = std::sqrt(omeosq);
-  const double cosio = std::cos(m.inclination);
+  const double cosio = std::cos(m.epochMean.inclination);
   const double cosio2 = cosio * cosio;
   const double ak = std::pow(kXke / noKozai, kTwoThirds);
   const double d1 = 0.75 * kJ2 * (3.0 * cosio2 - 1.0) / (rteosq * omeosq);
   double del = d1 / (ak * ak);
   const double adel = ak * (1.0 - del * del - del * (1.0 / 3.0 + 134.0 * del * del / 81.0));
   del = d1 / (adel * adel);
-  m.meanMotion = noKozai / (1.0 + del);
-  const double ao = std::pow(kXke / m.meanMotion, kTwoThirds);
+  m.epochMean.meanMotion = noKozai / (1.0 + del);
+  const double ao = std::pow(kXke / m.epochMean.meanMotion, kTwoThirds);
   m.aoBrouwer = ao;
-  m.sinio = std::sin(m.inclination);
+  m.sinio = std::sin(m.epochMean.inclination);
   m.cosio = cosio;
   const double po = ao * omeosq;
   const double rp = ao * (1.0 - ecco);
   m.gsto = GreenwichMeanSiderealTime(m.epochJulianDate);
-  if (!(m.meanMotion > 0.0) || !std::isfinite(ao)) {
+  if (!(m.epochMean.meanMotion > 0.0) || !std::isfinite(ao)) {
     m.error = Sgp4Error::kMeanMotion;
     return m;
   }

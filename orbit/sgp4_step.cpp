@@ -23,10 +23,12 @@ bool finite(const Vec3& v) {
   return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z);
 }
 
+constexpr double kInverseTwoPi = 1.0 / kTwoPi;
+
 // The remainder of x by 2 pi with the sign of x, as fmod, but without the
 // library call: off from fmod's exact remainder by rounding only.
 double remainderTwoPi(double x) {
-  return x - kTwoPi * std::trunc(x / kTwoPi);
+  return x - kTwoPi * std::trunc(x * kInverseTwoPi);
 }
 
 // Sine and cosine of an angle, and of that angle turned by a small one
@@ -62,11 +64,11 @@ Sgp4State Sgp4Propagate(const Sgp4Model& m, double t) {
   if (!(std::fabs(t) <= kSgp4MaxMinutes)) return failed(Sgp4Error::kOutOfModel);
 
   // Secular gravity and atmospheric drag.
-  const double xmdf = m.meanAnomaly + m.mdot * t;
-  const double argpdf = m.argPerigee + m.argpdot * t;
-  const double nodedf = m.raan + m.nodedot * t;
+  const double xmdf = m.epochMean.meanAnomaly + m.mdot * t;
+  const double argpdf = m.epochMean.argPerigee + m.argpdot * t;
+  const double nodedf = m.epochMean.raan + m.nodedot * t;
   const double t2 = t * t;
-  MeanState mean;
+  Sgp4MeanElements mean;
   mean.argPerigee = argpdf;
   mean.meanAnomaly = xmdf;
   mean.raan = nodedf + m.nodecf * t2;
@@ -89,9 +91,9 @@ Sgp4State Sgp4Propagate(const Sgp4Model& m, double t) {
     tempe = tempe + m.bstar * m.cc5 * (sinmm - m.sinmao);
     templ = templ + m.t3cof * t3 + t4 * (m.t4cof + t * m.t5cof);
   }
-  mean.meanMotion = m.meanMotion;
-  mean.eccentricity = m.eccentricity;
-  mean.inclination = m.inclination;
+  mean.meanMotion = m.epochMean.meanMotion;
+  mean.eccentricity = m.epochMean.eccentricity;
+  mean.inclination = m.epochMean.inclination;
   if (m.deepSpace) mean = DeepSpaceSecular(m.deep, mean, t);
 
   if (!(mean.meanMotion > 0.0)) return failed(Sgp4Error::kMeanMotion);
@@ -101,7 +103,7 @@ Sgp4State Sgp4Propagate(const Sgp4Model& m, double t) {
   double em = mean.eccentricity - tempe;
   if (!(em < 1.0 && em >= -kEccentricityTolerance)) return failed(Sgp4Error::kEccentricity);
   if (em < kMinimumEccentricity) em = kMinimumEccentricity;
-  const double mm = mean.meanAnomaly + m.meanMotion * templ;
+  const double mm = mean.meanAnomaly + m.epochMean.meanMotion * templ;
   double xlm = mm + mean.argPerigee + mean.raan;
   mean.raan = remainderTwoPi(mean.raan);
   mean.argPerigee = remainderTwoPi(mean.argPerigee);
@@ -111,7 +113,7 @@ Sgp4State Sgp4Propagate(const Sgp4Model& m, double t) {
   mean.meanMotion = nm;
 
   // Lunar-solar periodics.
-  MeanState p = mean;
+  Sgp4MeanElements p = mean;
   if (m.deepSpace) {
     p = LunarSolarPeriodics(m.deep, mean, t);
     if (p.inclination < 0.0) {
@@ -165,12 +167,13 @@ Sgp4State Sgp4Propagate(const Sgp4Model& m, double t) {
   const double pl = am * (1.0 - el2);
   if (!(pl >= 0.0)) return failed(Sgp4Error::kSemiLatusRectum);
   const double rl = am * (1.0 - ecose);
-  const double rdotl = std::sqrt(am) * esine / rl;
-  const double rvdotl = std::sqrt(pl) / rl;
+  const double invRl = 1.0 / rl;
+  const double rdotl = std::sqrt(am) * esine * invRl;
+  const double rvdotl = std::sqrt(pl) * invRl;
   const double betal = std::sqrt(1.0 - el2);
   temp = esine / (1.0 + betal);
-  const double sinu = am / rl * (sineo1 - aynl - axnl * temp);
-  const double cosu = am / rl * (coseo1 - axnl + aynl * temp);
+  const double sinu = am * invRl * (sineo1 - aynl - axnl * temp);
+  const double cosu = am * invRl * (coseo1 - axnl + aynl * temp);
   const double sin2u = (cosu + cosu) * sinu;
   const double cos2u = 1.0 - 2.0 * sinu * sinu;
   temp = 1.0 / pl;
@@ -196,8 +199,9 @@ Sgp4State Sgp4Propagate(const Sgp4Model& m, double t) {
   const double dinc = 1.5 * temp2 * cosip * sinip * cos2u;
   const SinCos inc =
       std::fabs(dinc) < kSmallAngle ? turned({sinip, cosip}, dinc) : sinCos(p.inclination + dinc);
-  const double mvt = rdotl - nm * temp1 * x1mth2 * sin2u / kXke;
-  const double rvdot = rvdotl + nm * temp1 * (x1mth2 * cos2u + 1.5 * con41) / kXke;
+  const double nmOverXke = nm / kXke;
+  const double mvt = rdotl - nmOverXke * temp1 * x1mth2 * sin2u;
+  const double rvdot = rvdotl + nmOverXke * temp1 * (x1mth2 * cos2u + 1.5 * con41);
 
   // Orientation vectors.
   const double sinsu = su.s;
@@ -218,12 +222,10 @@ Sgp4State Sgp4Propagate(const Sgp4Model& m, double t) {
                 (mvt * uv.y + rvdot * vv.y) * kVelocityUnit,
                 (mvt * uv.z + rvdot * vv.z) * kVelocityUnit};
   if (!finite(s.position) || !finite(s.velocity)) return failed(Sgp4Error::kOutOfModel);
-  s.mean = {nm,
-            em,
-            mean.inclination,
-            positiveAngle(mean.raan),
-            positiveAngle(mean.argPerigee),
-            positiveAngle(mean.meanAnomaly)};
+  s.mean = mean;
+  s.mean.raan = positiveAngle(mean.raan);
+  s.mean.argPerigee = positiveAngle(mean.argPerigee);
+  s.mean.meanAnomaly = positiveAngle(mean.meanAnomaly);
   return s;
 }
 

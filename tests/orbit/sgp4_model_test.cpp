@@ -112,9 +112,9 @@ TEST(Sgp4Propagate, MeanElementsAtTheEpochAreTheSet) {
   EXPECT_NEAR(s.mean.argPerigee, 8.9462 * rad, 1e-12);
   EXPECT_NEAR(s.mean.raan, 297.6644 * rad, 1e-12);
   EXPECT_NEAR(s.mean.eccentricity, 0.0007292, 1e-12);
-  EXPECT_NEAR(s.mean.meanMotion, model.meanMotion, 1e-15);
+  EXPECT_NEAR(s.mean.meanMotion, model.epochMean.meanMotion, 1e-15);
   // Half a revolution later (the mean motion in rad/min), half a turn on.
-  const double half = M_PI / model.meanMotion;
+  const double half = M_PI / model.epochMean.meanMotion;
   const orbit::Sgp4State later = Sgp4Propagate(model, half);
   double advanced = later.mean.meanAnomaly - s.mean.meanAnomaly;
   if (advanced < 0) advanced += 2.0 * M_PI;
