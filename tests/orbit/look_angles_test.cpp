@@ -18,7 +18,7 @@ namespace {
 using orbit::GroundStation;
 using orbit::Vec3;
 
-// The task asks 0.01 degrees and 0.1 km; the same model with the same
+// A look good to 0.01 degrees and 0.1 km would do; the same model with the same
 // sidereal time agrees far closer, so a slip in the step shows.
 constexpr double kAngleTolerance = 1.0e-6;      // degrees
 constexpr double kRangeTolerance = 1.0e-5;      // km
