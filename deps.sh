@@ -23,5 +23,7 @@ BUILD_PACKAGES=(g++ cmake ninja-build pkg-config libncurses-dev libasound2-dev)
 BENCH_PACKAGES=(libbenchmark-dev nodejs)
 FUZZ_PACKAGES=(clang-14 libclang-rt-14-dev)
 # clang-format pinned: another version formats some constructs differently.
-# python3: several end-to-end scripts check files and figures with it.
-TEST_PACKAGES=(libgtest-dev libgmock-dev tmux procps clang-format-14 git strace python3)
+# python3: several end-to-end scripts check files and figures with it;
+# python3-sgp4: the SGP4 verification files and the reference the orbit
+# tests compare with.
+TEST_PACKAGES=(libgtest-dev libgmock-dev tmux procps clang-format-14 git strace python3 python3-sgp4)
