@@ -86,7 +86,7 @@ for program in wellwerk install wellwerk-tle wellwerk-adif; do
 done
 
 # One line, which the version of the four programs shares.
-versions=$(for p in wellwerk install wellwerk-tle wellwerk-adif; do "$BIN/$p" --version | cut -d' ' -f2-; done | sort -u)
+versions=$(cd "$E2E_DIR" && for p in wellwerk install wellwerk-tle wellwerk-adif; do "$BIN/$p" --version </dev/null | cut -d' ' -f2-; done | sort -u)
 check "one version for all four programs" test "$(wc -l <<<"$versions")" = 1
 
 # --- wellwerk-adif export --from N --to M at the edges of the log ---
