@@ -13,8 +13,33 @@ install_missing() {
   fi
   echo "Installing: ${missing[*]}"
   export DEBIAN_FRONTEND=noninteractive
-  apt-get update -qq || return 1
-  apt-get install -y -qq "${missing[@]}" || return 1
+  apt_waiting update -qq || return 1
+  apt_waiting install -y -qq "${missing[@]}" || return 1
+}
+
+# apt_waiting ARGS...: apt-get ARGS; while another apt-get or dpkg holds the
+# package lock, waits for it (one line saying so) up to APT_LOCK_WAIT
+# seconds (300) instead of failing at once. apt-get's own lock timeout
+# covers the dpkg lock; the lists lock of an update is retried here.
+apt_waiting() {
+  local limit=${APT_LOCK_WAIT:-300} start=$SECONDS said=0 err rc
+  err=$(mktemp)
+  while :; do
+    apt-get -o DPkg::Lock::Timeout="$limit" "$@" 2>"$err"
+    rc=$?
+    if ((rc != 0)) && grep -qiE "could not get lock|unable to acquire|unable to lock" "$err" &&
+      ((SECONDS - start < limit)); then
+      if ((!said)); then
+        echo "Another apt-get or dpkg holds the package lock; waiting for it (up to $limit s) ..."
+        said=1
+      fi
+      sleep "${APT_LOCK_POLL:-3}"
+      continue
+    fi
+    cat "$err" >&2
+    rm -f "$err"
+    return "$rc"
+  done
 }
 
 BUILD_PACKAGES=(g++ cmake ninja-build pkg-config libncurses-dev libasound2-dev)
@@ -25,5 +50,7 @@ FUZZ_PACKAGES=(clang-14 libclang-rt-14-dev)
 # clang-format pinned: another version formats some constructs differently.
 # python3: several end-to-end scripts check files and figures with it;
 # python3-sgp4: the SGP4 verification files and the reference the orbit
-# tests compare with.
-TEST_PACKAGES=(libgtest-dev libgmock-dev tmux procps clang-format-14 git strace python3 python3-sgp4)
+# tests compare with. groff-base and man-db lint and render the manual pages;
+# dpkg-dev's dpkg-shlibdeps finds the Debian package's dependencies for cpack.
+TEST_PACKAGES=(libgtest-dev libgmock-dev tmux procps clang-format-14 git strace python3 python3-sgp4
+  groff-base man-db dpkg-dev)

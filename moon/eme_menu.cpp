@@ -30,12 +30,6 @@ void computePosition(EmeState& s) {
       ComputeMoonPosition(DayNumber1900(s.day, s.month, s.year), s.ut, s.latitude, s.longitude);
 }
 
-// Milliseconds until the DOS clock's next second, at least one.
-int untilNextSecond(Program& p) {
-  const int64_t intoSecond = (p.machine.DosClock().NowMicros() / 1000) % 1000;
-  return intoSecond < 0 ? 1 : static_cast<int>(1000 - intoSecond);
-}
-
 // Mode 3: recomputed whenever the second of the clock changes; between the
 // seconds the terminal waits for a key, so ESC or 0 end it at once.
 void followClock(Program& p, EmeState& s) {
@@ -48,7 +42,7 @@ void followClock(Program& p, EmeState& s) {
       s.timeText = text;
       ShowMoonScreen(p, s);
     }
-    if (!p.machine.KeyPressedWithin(untilNextSecond(p))) continue;
+    if (!p.machine.KeyPressedWithin(p.machine.DosClock().MillisecondsToNextSecond())) continue;
     const shell::WholeKey key = shell::ReadWholeKey(p);
     if (!key.Extended()) s.lastKey = key.code;
     if (s.lastKey == platform::key::kEsc || s.lastKey == '0') {

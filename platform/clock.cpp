@@ -68,6 +68,13 @@ DosTime Clock::GetTime() const {
   return t;
 }
 
+int Clock::MillisecondsToNextSecond() const {
+  const int64_t now = NowMicros();
+  const int64_t intoSecond = now - floorDiv(now, 1'000'000) * 1'000'000;
+  // Whole milliseconds into the second, so the wait ends at or after the turn.
+  return static_cast<int>(1000 - intoSecond / 1000);
+}
+
 bool Clock::SetDate(int year, int month, int day) {
   if (year < 1980 || year > 2099 || !IsValidDate(year, month, day)) return false;
   int64_t now = NowMicros();

@@ -41,6 +41,10 @@ class Clock {
   // Microseconds since 1970-01-01 UTC on the DOS clock (offset applied).
   int64_t NowMicros() const { return SystemMicros() + offsetMicros_; }
 
+  // Milliseconds until the clock turns to its next second, at least 1: what
+  // a display of the seconds waits for a key.
+  int MillisecondsToNextSecond() const;
+
   // Waits; never spins.
   virtual void Sleep(int milliseconds) = 0;
 

@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cerrno>
+#include <cstdio>  // renameat2
 
 #include "platform/dos_result.h"
 
@@ -213,15 +214,35 @@ int ReplaceFile(Files& files, std::string_view name, std::string_view content) {
   ::fchmod(fd, 0644);
   int code = faults.Check(name, FileOp::Write);
   if (code == 0) code = writeAll(fd, content);
+  if (code == 0) code = faults.Check(name, FileOp::Sync);
   if (code == 0 && ::fdatasync(fd) != 0) code = DosResultFromErrno(errno);
   if (int closeFault = faults.Check(name, FileOp::Close); code == 0) code = closeFault;
   if (::close(fd) != 0 && code == 0) code = DosResultFromErrno(errno);
-  if (code == 0 && ::rename(temp.c_str(), target.c_str()) != 0) code = DosResultFromErrno(errno);
+  // Swapped rather than renamed over, the old content stays under the
+  // temporary name until the directory is synced, so a failed sync can
+  // put it back. Without an old file, or on a file system that cannot
+  // swap, a plain rename.
+  bool swapped = false;
+  bool hadOld = true;
+  if (code == 0) {
+    swapped = ::renameat2(AT_FDCWD, temp.c_str(), AT_FDCWD, target.c_str(), RENAME_EXCHANGE) == 0;
+    hadOld = swapped || errno != ENOENT;
+    if (!swapped && ::rename(temp.c_str(), target.c_str()) != 0) code = DosResultFromErrno(errno);
+  }
   if (code != 0) {
     ::unlink(temp.c_str());
     return code;
   }
-  return syncDirectory(target);
+  code = faults.Check(name, FileOp::Sync);
+  if (code == 0) code = syncDirectory(target);
+  if (code == 0) {
+    if (swapped) ::unlink(temp.c_str());
+  } else if (swapped) {
+    ::rename(temp.c_str(), target.c_str());
+  } else if (!hadOld) {
+    ::unlink(target.c_str());
+  }
+  return code;
 }
 
 int ReadWholeFile(Files& files, std::string_view name, std::string& content) {

@@ -12,7 +12,9 @@
 
 namespace platform {
 
-enum class FileOp { Open, Read, Write, Close };
+// Sync: a flush to the storage device that a file's replacement waits for
+// (the new content before the rename, the directory after it).
+enum class FileOp { Open, Read, Write, Close, Sync };
 
 // Lets tests make the n-th open, read, write or close of a named file fail
 // with a chosen code, without doing the operation.
@@ -58,7 +60,9 @@ enum class Access { Read, ReadWrite };
 // Replaces the file `name` whole with `content`: written to a new file
 // beside it, flushed, renamed over the existing spelling (or `name` when
 // there is none) and the directory synced. Any failure leaves the old file
-// as it was. The fault switch counts an open, a write and a close of `name`.
+// as it was, a failed directory sync too where the file system can swap
+// two names. The fault switch counts an open, a write, a close and two
+// syncs of `name`: the new file's, then the directory's.
 int ReplaceFile(Files& files, std::string_view name, std::string_view content);
 
 // Reads the whole file `name` into `content` (the fault switch counts an

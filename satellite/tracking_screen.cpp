@@ -60,12 +60,6 @@ void drawMouseButtons(Program& p) {
   shell::WriteAt(p, 3, 24, std::string(58, static_cast<char>(kDoubleLine)));
 }
 
-// Milliseconds until the program's clock turns to its next second.
-int untilNextSecond(Program& p) {
-  const int64_t intoSecond = (p.machine.DosClock().NowMicros() / 1000) % 1000;
-  return intoSecond < 0 ? 1 : static_cast<int>(1000 - intoSecond);
-}
-
 int64_t clockSecond(Program& p) {
   return p.machine.DosClock().NowMicros() / 1'000'000;
 }
@@ -74,7 +68,7 @@ int64_t clockSecond(Program& p) {
 // second, or less when a key or a click comes, so that it acts at once.
 void waitForSecondOrKey(Program& p, SatelliteContext& ctx) {
   if (!p.MouseEnabled) {
-    p.machine.KeyPressedWithin(untilNextSecond(p));
+    p.machine.KeyPressedWithin(p.machine.DosClock().MillisecondsToNextSecond());
     return;
   }
   const uint8_t before = ctx.LastKey;

@@ -141,8 +141,10 @@ void BigClock(Program& p) {
       }
       DrawBigText(p, 8, 14, time, true);
     }
-    // The poll lets the terminal wait a little, so the loop does not spin.
-    if (p.machine.KeyPressed()) lastKey = ReadWholeKey(p).code;
+    // Nothing changes on the screen before the next second: the terminal
+    // waits for a key until then, so ESC still ends the clock at once.
+    if (p.machine.KeyPressedWithin(clock.MillisecondsToNextSecond()))
+      lastKey = ReadWholeKey(p).code;
     LowVideo(p);
     WriteCentered(p, " Ende der Uhr mit ESC ", 25);
     SetDisplayIntensity(p);

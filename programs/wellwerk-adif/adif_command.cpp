@@ -12,6 +12,7 @@
 #include "platform/file_lock.h"
 #include "platform/files.h"
 #include "platform/system_clock.h"
+#include "programs/common/program_info.h"
 #include "shell/data_files.h"
 #include "shell/keyed_record_store.h"
 
@@ -32,6 +33,9 @@ constexpr char kUsage[] =
     "           Datum, Uhrzeit und Band gleich), werden übersprungen; QSOs, deren\n"
     "           Felder nicht passen, werden abgewiesen und gemeldet. Solange\n"
     "           wellwerk das Logbuch geöffnet hat, lehnt der Import ab.\n"
+    "\n"
+    "  --help     diese Hilfe\n"
+    "  --version  Name, Version und Git-Stand\n"
     "\n"
     "Exit-Status: 0 erledigt, 1 etwas abgewiesen, 2 nichts getan.\n";
 
@@ -168,7 +172,11 @@ int runImport(const std::vector<std::string>& args) {
 int RunAdifCommand(const std::vector<std::string>& args) {
   for (const std::string& a : args) {
     if (a == "--help" || a == "-h") {
-      std::cout << kUsage;
+      std::cout << kUsage << "\n" << programs::VersionLine("wellwerk-adif") << "\n";
+      return kDone;
+    }
+    if (a == "--version") {
+      std::cout << programs::VersionLine("wellwerk-adif") << "\n";
       return kDone;
     }
   }

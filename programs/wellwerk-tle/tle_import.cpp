@@ -13,6 +13,7 @@
 #include "orbit/two_line_elements.h"
 #include "platform/clock.h"
 #include "platform/cp437.h"
+#include "programs/common/program_info.h"
 #include "programs/wellwerk-tle/tle_messages.h"
 #include "satellite/element_store.h"
 #include "satellite/own_satellite_register.h"
@@ -33,7 +34,8 @@ constexpr char kUsage[] =
     "\n"
     "Der Name kommt aus der Namenszeile des Satzes: Großbuchstaben, nur\n"
     "Buchstaben und Ziffern, höchstens 8 Zeichen (\"ISS (ZARYA)\" wird ISSZARYA);\n"
-    "ohne Namenszeile die Katalognummer.\n"
+    "ohne Namenszeile die Katalognummer. Zwei Sätze für einen Namen: der mit\n"
+    "der neueren Epoche gilt, bei gleicher Epoche der spätere in der Eingabe.\n"
     "\n"
     "  --name KATNR=NAME  Satz mit der Katalognummer KATNR unter NAME anlegen\n"
     "                     (1-8 Buchstaben, Ziffern oder _)\n"
@@ -41,6 +43,7 @@ constexpr char kUsage[] =
     "                     Elemente zeigen; * = älter als 7 Tage (mittlere\n"
     "                     Bewegung über 11 Umläufe/Tag) bzw. 30 Tage\n"
     "  --help             diese Hilfe\n"
+    "  --version          Name, Version und Git-Stand\n"
     "\n"
     "Ende mit 0: alles übernommen; 1: Sätze übergangen (Meldungen auf der\n"
     "Fehlerausgabe); 2: nichts übernommen.\n";
@@ -62,6 +65,7 @@ struct Arguments {
   std::map<std::string, std::string> names;  // catalogue number -> name
   bool list = false;
   bool help = false;
+  bool version = false;
   std::vector<std::string> files;
 };
 
@@ -101,6 +105,8 @@ bool parseArguments(const std::vector<std::string>& args, Arguments& a, std::ost
       options = false;
     } else if (options && (arg == "--help" || arg == "-h")) {
       a.help = true;
+    } else if (options && arg == "--version") {
+      a.version = true;
     } else if (options && arg == "--list") {
       a.list = true;
     } else if (options && (arg == "--name" || arg.rfind("--name=", 0) == 0)) {
@@ -137,7 +143,7 @@ bool parseArguments(const std::vector<std::string>& args, Arguments& a, std::ost
       a.files.push_back(arg);
     }
   }
-  if (!a.help && !a.list && a.files.empty()) {
+  if (!a.help && !a.version && !a.list && a.files.empty()) {
     err << kProgram << ": keine Datei angegeben\n";
     return false;
   }
@@ -257,13 +263,17 @@ class Importer {
     }
     // Two sets for one name: the newer epoch wins, a tie goes to the later.
     Candidate& old = known->second;
-    const bool newer = EpochUnixSeconds(c.elements.Epoch) >= EpochUnixSeconds(old.elements.Epoch);
+    const double epoch = EpochUnixSeconds(c.elements.Epoch);
+    const double oldEpoch = EpochUnixSeconds(old.elements.Epoch);
+    const bool newer = epoch >= oldEpoch;
     const Candidate& kept = newer ? c : old;
     const Candidate& dropped = newer ? old : c;
     err_ << kProgram << ": " << c.name << ": zwei Sätze für einen Namen (" << old.where << " und "
-         << c.where << "); der von " << kept.where << " mit der neueren Epoche "
-         << FormatUtc(EpochUnixSeconds(kept.elements.Epoch)) << " gilt, " << dropped.where
-         << " wird übergangen\n";
+         << c.where << "); "
+         << (epoch == oldEpoch ? "bei derselben Epoche gilt der spätere von " : "der von ")
+         << kept.where << (epoch == oldEpoch ? ", Epoche " : " mit der neueren Epoche ")
+         << FormatUtc(EpochUnixSeconds(kept.elements.Epoch))
+         << (epoch == oldEpoch ? ", " : " gilt, ") << dropped.where << " wird übergangen\n";
     refused_ = true;
     if (newer) old = c;
   }
@@ -365,7 +375,11 @@ int RunTleProgram(const std::vector<std::string>& args, std::istream& in, std::o
     return kExitNothingDone;
   }
   if (a.help) {
-    out << kUsage;
+    out << kUsage << "\n" << programs::VersionLine(kProgram) << "\n";
+    return kExitDone;
+  }
+  if (a.version) {
+    out << programs::VersionLine(kProgram) << "\n";
     return kExitDone;
   }
   int status = kExitDone;

@@ -1,5 +1,6 @@
 // wellwerk: the real machine behind the program.
 #include <cstdio>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -11,10 +12,36 @@
 #include "platform/process_signals.h"
 #include "platform/shell_interpreter.h"
 #include "platform/system_clock.h"
+#include "programs/common/program_info.h"
 #include "programs/wellwerk/wellwerk.h"
+
+namespace {
+
+constexpr char kHelp[] =
+    "Aufruf: wellwerk [P1 [P2]]\n"
+    "        wellwerk --help | --version\n"
+    "\n"
+    "Satelliten, Logbuch, QTH-Kenner, Antennen, EME, Kartei und Uhr für\n"
+    "Funkamateure, in Menüs auf einem Terminal mit mindestens 80x25 Zeichen.\n"
+    "Im Datenverzeichnis der Station aufrufen: dort liegen alle Dateien.\n"
+    "\n"
+    "Nur der erste Buchstabe eines Parameters zählt, groß oder klein:\n"
+    "  X          als P1: ohne Maus (Strg-A im Hauptmenü schaltet sie nicht ein)\n"
+    "  S          als P1 oder P2: ohne Ton\n"
+    "  --help     diese Hilfe\n"
+    "  --version  Name, Version und Git-Stand\n"
+    "\n"
+    "Ende mit 0; 1: das Logbuch ist schon geöffnet; 2: kein Terminal oder\n"
+    "unbekannte Option.\n";
+
+}  // namespace
 
 int main(int argc, char** argv) {
   std::vector<std::string> args(argv + 1, argv + argc);
+  // Help, version, a wrong option and a missing terminal are answered
+  // before anything is created in the directory or sent to a terminal.
+  if (const std::optional<int> status = programs::AnswerBeforeScreens("wellwerk", kHelp, args))
+    return *status;
   // One program at a time on the logbook of this directory; an ADIF import
   // takes the same lock. When the file cannot be opened at all, the logbook
   // start-up reports it in its error window.

@@ -136,8 +136,11 @@ run_adif "$E2E_DIR" import again.adi
 check "import refused while wellwerk runs: status 2" test "$RC" = 2
 check "the refusal says why" has "$ERR" "Das Logbuch in diesem Verzeichnis ist gerade geöffnet"
 check "the refused import touched nothing" test "$before" = "$(md5sum "$E2E_DIR/logfile.dat" "$E2E_DIR/log.idx")"
-second=$(cd "$E2E_DIR" && "$WELLWERK" X 2>&1 </dev/null)
+# On a terminal of its own (script's pseudo-terminal): without one wellwerk
+# would end before it looks at the lock.
+second=$(cd "$E2E_DIR" && script -qec "'$WELLWERK' X" /dev/null 2>&1 </dev/null)
 rc=$?
+second=${second//$'\r'/}
 check "a second wellwerk ends with status 1" test "$rc" = 1
 check "in one line" test "$second" = \
   "wellwerk: Das Logbuch in diesem Verzeichnis ist schon geöffnet (wellwerk oder wellwerk-adif import läuft)."

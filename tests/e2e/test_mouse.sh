@@ -47,6 +47,28 @@ check "click on row 15 opens the clock" wait_for "Ende der Uhr mit ESC" 5
 keys Escape
 check "ESC returns to the mouse menu" wait_for "Wahl mit linker Maustaste" 5
 
+# Item 0 (row 16): the command line hands the terminal to a command and
+# takes it back; the mouse must still pick an item afterwards.
+click 40 16
+check "click on row 16 opens the command line" wait_for "DOS Kommando eingeben" 5
+keys -l "echo maus-nach-dos"
+keys Enter
+check "the command ran" wait_for "maus-nach-dos" 5
+keys Space  # its output stays until a key
+check "the prompt again" wait_for "DOS Kommando eingeben" 5
+settle
+keys Enter
+menu_redrawn() { ! screen | grep -q "DOS Kommando" && [[ "$(row 22)" == *"Wahl mit linker Maustaste"* ]]; }
+check "empty line: back to the mouse menu" wait_until 5 menu_redrawn
+# The terminal reports motion and SGR clicks again, as before the command.
+check "mouse modes on again" bash -c '[ "$1$2" = 11 ]' _ "$(pane_flag mouse_any_flag)" "$(pane_flag mouse_sgr_flag)"
+move 50 10
+check "the pointer follows the mouse again" wait_until 5 cell_is 50 10 "?"
+click 40 15
+check "after the command line a click on row 15 opens the clock" wait_for "Ende der Uhr mit ESC" 5
+keys Escape
+check "ESC returns to the mouse menu again" wait_for "Wahl mit linker Maustaste" 5
+
 # "Maus aus" switches to the keyboard.
 click 40 19
 check "Maus aus: prompt back on row 22" wait_for "Bitte Ihre Wahl ?" 5

@@ -738,6 +738,7 @@ int CodeFor(FileOp op) {
     case FileOp::Write:
       return platform::kDiskWriteError;
     case FileOp::Close:
+    case FileOp::Sync:
       return platform::kDiskWriteError;
   }
   return platform::kDiskWriteError;
@@ -753,6 +754,8 @@ const char* OpName(FileOp op) {
       return "write";
     case FileOp::Close:
       return "close";
+    case FileOp::Sync:
+      return "sync";
   }
   return "?";
 }
@@ -883,7 +886,7 @@ TEST(FaultLoop, EveryFileOperationOfEveryWriterFailsInTurn) {
       ++runs;
     }
     for (const std::string& target : op.targets) {
-      for (FileOp kind : {FileOp::Open, FileOp::Read, FileOp::Write, FileOp::Close}) {
+      for (FileOp kind : {FileOp::Open, FileOp::Read, FileOp::Write, FileOp::Close, FileOp::Sync}) {
         for (int nth = 1;; ++nth) {
           Session r(op.ownErrorText);
           Outcome out = RunOnce(op, op.run, r, target, kind, nth);
