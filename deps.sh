@@ -24,4 +24,7 @@ BENCH_PACKAGES=(libbenchmark-dev nodejs)
 FUZZ_PACKAGES=(clang-14 libclang-rt-14-dev)
 # clang-format pinned: another version formats some constructs differently.
 # python3: several end-to-end scripts check files and figures with it.
-TEST_PACKAGES=(libgtest-dev libgmock-dev tmux procps clang-format-14 git strace python3)
+# swetest with swe-basic-data (the Swiss Ephemeris, from JPL's DE431): the
+# reference for wellwerk-moon's distances, range rates and moon windows.
+TEST_PACKAGES=(libgtest-dev libgmock-dev tmux procps clang-format-14 git strace python3 swetest
+  swe-basic-data)

@@ -62,6 +62,10 @@ std::string FileErrorText(int code) {
   return text;
 }
 
+std::string FileErrorLine(int code) {
+  return platform::CpToUtf8(platform::Cp(baseText(code))) + " (Code " + std::to_string(code) + ")";
+}
+
 void ShowFileError(Program& p, int code) {
   if (code == 0) return;
   platform::TextScreen& s = p.Screen();

@@ -18,8 +18,9 @@ allowed() {
   case $1 in
     platform) echo "platform" ;;
     shell) echo "shell platform" ;;
+    orbit) echo "orbit" ;;
     satellite) echo "satellite locator logbook shell platform" ;;
-    moon) echo "moon locator shell platform" ;;
+    moon) echo "moon orbit locator shell platform" ;;
     programs | tests | bench | fuzz) echo "*" ;;
     *) echo "$1 shell platform" ;;  # any other subsystem
   esac
