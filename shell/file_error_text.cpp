@@ -53,4 +53,8 @@ std::string FileErrorText(int code) {
   return text;
 }
 
+std::string FileErrorLine(int code) {
+  return platform::CpToUtf8(platform::Cp(baseText(code))) + " (Code " + std::to_string(code) + ")";
+}
+
 }  // namespace shell

@@ -10,4 +10,8 @@ namespace shell {
 // The text for a result code, with "!" and the bell character appended.
 std::string FileErrorText(int code);
 
+// The same text for a terminal line of a companion program: UTF-8, without
+// "!" and bell, the code behind it ("Datei nicht gefunden (Code 2)").
+std::string FileErrorLine(int code);
+
 }  // namespace shell

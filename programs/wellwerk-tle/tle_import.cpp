@@ -50,10 +50,7 @@ constexpr char kUsage[] =
 
 // The DOS code's text as the error window shows it, for a terminal.
 std::string codeText(int code) {
-  std::string text = shell::FileErrorText(code);
-  while (!text.empty() && (text.back() == '\a' || text.back() == '!' || text.back() == ' '))
-    text.pop_back();
-  return platform::CpToUtf8(text) + " (Code " + std::to_string(code) + ")";
+  return shell::FileErrorLine(code);
 }
 
 // Low orbits change fastest: their elements are old after a week.

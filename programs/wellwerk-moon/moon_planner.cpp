@@ -1,0 +1,490 @@
+#include "programs/wellwerk-moon/moon_planner.h"
+
+#include <charconv>
+#include <cmath>
+#include <cstdio>
+#include <optional>
+#include <ostream>
+#include <string_view>
+
+#include "moon/moon_distance.h"
+#include "moon/moon_formulas.h"
+#include "platform/clock.h"
+#include "programs/common/program_info.h"
+#include "shell/file_error_text.h"
+#include "shell/own_qth_file.h"
+
+namespace moon_planner {
+namespace {
+
+constexpr char kProgram[] = "wellwerk-moon";
+
+constexpr char kUsage[] =
+    "Aufruf: wellwerk-moon [--dx LOCATOR] [--from \"JJJJ-MM-TT hh:mm\"] [--hours N]\n"
+    "                      [--step MIN] [--band MHZ]... [--min-el GRAD] [--csv]\n"
+    "\n"
+    "EME-Planung für die eigene Station (Locator aus QTH.dat im aktuellen\n"
+    "Verzeichnis; im Datenverzeichnis der Station aufrufen). Alle Zeiten UTC.\n"
+    "\n"
+    "Ohne --dx: je Schritt Richtung und Elevation des Mondes (wie die EME-Seiten\n"
+    "von wellwerk), Entfernung, Radialgeschwindigkeit (positiv: der Mond entfernt\n"
+    "sich), Dopplerverschiebung des eigenen Echos und Freiraumdämpfung des Weges\n"
+    "über den Mond je Band.\n"
+    "Mit --dx: die gemeinsamen Mondfenster (beide Elevationen mindestens --min-el)\n"
+    "mit Beginn, Ende und Dauer, und je Schritt darin Richtung und Elevation beider\n"
+    "Stationen und die Dopplerverschiebung des Signals der Gegenstation je Band.\n"
+    "\n"
+    "  --dx LOCATOR     Locator der Gegenstation (z. B. FN42KL)\n"
+    "  --from ZEIT      Beginn \"JJJJ-MM-TT hh:mm\" (UTC, 1900-2099); ohne: jetzt\n"
+    "  --hours N        Zeitraum in Stunden, 1-8784 (ohne: 24)\n"
+    "  --step MIN       Schrittweite in Minuten, 1-1440 (ohne: 10)\n"
+    "  --band MHZ       Frequenz in MHz, mehrfach möglich (ohne: 144, 432, 1296)\n"
+    "  --min-el GRAD    kleinste Elevation der Fenster, -90 bis 90 (ohne: 0)\n"
+    "  --csv            kommagetrennt mit Kopfzeile, für andere Programme\n"
+    "  --help           diese Hilfe\n"
+    "  --version        Programmversion\n"
+    "\n"
+    "Ende mit 0: Tabelle ausgegeben (auch ohne gemeinsames Fenster);\n"
+    "2: nichts ausgegeben (falscher Aufruf, QTH.dat fehlt oder ist unlesbar).\n";
+
+constexpr int kMaxHours = 8784;  // a leap year
+constexpr int kMaxStep = 1440;
+constexpr double kMaxBandMhz = 1e6;
+constexpr int kFirstYear = 1900;
+constexpr int kLastYear = 2099;
+constexpr double kScanSeconds = 60;
+
+struct Arguments {
+  std::string dx;
+  std::optional<double> from;
+  int hours = 24;
+  int step = 10;
+  std::vector<double> bands;
+  double minElevation = 0;
+  bool csv = false;
+  bool help = false;
+  bool version = false;
+};
+
+std::string upper(std::string text) {
+  for (char& c : text)
+    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+  return text;
+}
+
+std::optional<double> realNumber(std::string_view text) {
+  double value = 0;
+  const char* end = text.data() + text.size();
+  const auto [ptr, ec] = std::from_chars(text.data(), end, value, std::chars_format::fixed);
+  if (text.empty() || ec != std::errc() || ptr != end || !std::isfinite(value)) return std::nullopt;
+  return value;
+}
+
+std::optional<int> wholeNumber(std::string_view text, int lowest, int highest) {
+  int value = 0;
+  const char* end = text.data() + text.size();
+  const auto [ptr, ec] = std::from_chars(text.data(), end, value);
+  if (text.empty() || ec != std::errc() || ptr != end || value < lowest || value > highest)
+    return std::nullopt;
+  return value;
+}
+
+double unixFromCivil(int year, int month, int day, int hour, int minute) {
+  return static_cast<double>(platform::DaysFromCivil(year, month, day)) * orbit::kSecondsPerDay +
+         hour * 3600.0 + minute * 60.0;
+}
+
+// "JJJJ-MM-TT hh:mm" (a T between date and time is taken too).
+std::optional<double> parseMoment(std::string_view text) {
+  if (text.size() != 16 || text[4] != '-' || text[7] != '-' ||
+      (text[10] != ' ' && text[10] != 'T') || text[13] != ':')
+    return std::nullopt;
+  const auto year = wholeNumber(text.substr(0, 4), kFirstYear, kLastYear);
+  const auto month = wholeNumber(text.substr(5, 2), 1, 12);
+  const auto day = wholeNumber(text.substr(8, 2), 1, 31);
+  const auto hour = wholeNumber(text.substr(11, 2), 0, 23);
+  const auto minute = wholeNumber(text.substr(14, 2), 0, 59);
+  if (!year || !month || !day || !hour || !minute) return std::nullopt;
+  if (!platform::IsValidDate(*year, *month, *day)) return std::nullopt;
+  return unixFromCivil(*year, *month, *day, *hour, *minute);
+}
+
+// The band as its column heads name it: 144, 1296, 144.1.
+std::string bandName(double mhz) {
+  char text[32];
+  std::snprintf(text, sizeof text, "%.10g", mhz);
+  return text;
+}
+
+bool usageError(std::ostream& err, const std::string& message) {
+  err << kProgram << ": " << message << "\n";
+  return false;
+}
+
+// False, with the message written, on a wrong command line.
+bool parseArguments(const std::vector<std::string>& args, Arguments& a, std::ostream& err) {
+  for (std::size_t k = 0; k < args.size(); ++k) {
+    std::string option = args[k];
+    std::optional<std::string> value;
+    const std::size_t eq = option.find('=');
+    if (option.rfind("--", 0) == 0 && eq != std::string::npos) {
+      value = option.substr(eq + 1);
+      option.resize(eq);
+    }
+    if (option == "--help" || option == "-h") {
+      a.help = true;
+      continue;
+    }
+    if (option == "--version") {
+      a.version = true;
+      continue;
+    }
+    if (option == "--csv") {
+      a.csv = true;
+      continue;
+    }
+    const bool takesValue = option == "--dx" || option == "--from" || option == "--hours" ||
+                            option == "--step" || option == "--band" || option == "--min-el";
+    if (!takesValue) {
+      if (option.size() > 1 && option[0] == '-')
+        return usageError(err, "unbekannte Option " + option);
+      return usageError(err, "unerwartetes Argument \"" + option + "\"");
+    }
+    if (!value) {
+      if (k + 1 == args.size()) return usageError(err, option + " braucht einen Wert");
+      value = args[++k];
+    }
+    const std::string& v = *value;
+    if (option == "--dx") {
+      if (!shell::IsValidWorldLocator(v))
+        return usageError(err, "--dx " + v +
+                                   ": kein Locator (zwei Buchstaben A-R, zwei Ziffern, zwei "
+                                   "Buchstaben A-X, z. B. FN42KL)");
+      a.dx = upper(v);
+    } else if (option == "--from") {
+      a.from = parseMoment(v);
+      if (!a.from)
+        return usageError(
+            err, "--from \"" + v + "\": kein gültiger Zeitpunkt \"JJJJ-MM-TT hh:mm\" (UTC, Jahr " +
+                     std::to_string(kFirstYear) + "-" + std::to_string(kLastYear) + ")");
+    } else if (option == "--hours") {
+      const auto n = wholeNumber(v, 1, kMaxHours);
+      if (!n)
+        return usageError(err, "--hours " + v + ": ganze Zahl von 1 bis " +
+                                   std::to_string(kMaxHours) + " erwartet");
+      a.hours = *n;
+    } else if (option == "--step") {
+      const auto n = wholeNumber(v, 1, kMaxStep);
+      if (!n)
+        return usageError(err, "--step " + v + ": ganze Zahl von 1 bis " +
+                                   std::to_string(kMaxStep) + " Minuten erwartet");
+      a.step = *n;
+    } else if (option == "--band") {
+      const auto mhz = realNumber(v);
+      if (!mhz || *mhz <= 0 || *mhz > kMaxBandMhz)
+        return usageError(err, "--band " + v + ": Frequenz in MHz erwartet (größer 0 bis 1000000)");
+      a.bands.push_back(*mhz);
+    } else {
+      const auto degrees = realNumber(v);
+      if (!degrees || *degrees < -90 || *degrees > 90)
+        return usageError(err, "--min-el " + v + ": Elevation in Grad von -90 bis 90 erwartet");
+      a.minElevation = *degrees;
+    }
+  }
+  if (a.bands.empty()) a.bands = {144, 432, 1296};
+  return true;
+}
+
+// A fixed-point figure without a minus sign before a zero ("-0.00").
+std::string fixed(double value, int decimals) {
+  char text[48];
+  std::snprintf(text, sizeof text, "%.*f", decimals, value);
+  std::string s = text;
+  if (s[0] == '-' && s.find_first_not_of("0.", 1) == std::string::npos) s.erase(0, 1);
+  return s;
+}
+
+// Right-aligned in `width` characters; the text is UTF-8.
+std::string right(const std::string& text, std::size_t width) {
+  std::size_t characters = 0;
+  for (char c : text)
+    if ((static_cast<unsigned char>(c) & 0xC0) != 0x80) ++characters;
+  return characters >= width ? text : std::string(width - characters, ' ') + text;
+}
+
+struct Civil {
+  platform::DosDate date;
+  int64_t secondOfDay = 0;
+};
+Civil civil(int64_t seconds) {
+  int64_t days = seconds / 86400;
+  int64_t second = seconds % 86400;
+  if (second < 0) {
+    second += 86400;
+    --days;
+  }
+  return {platform::CivilFromDays(days), second};
+}
+
+// "2027-05-03 14:18", to the nearest minute.
+std::string formatMinute(double unixSeconds) {
+  const Civil c = civil(std::llround(unixSeconds / 60) * 60);
+  char text[64];
+  std::snprintf(text, sizeof text, "%04d-%02d-%02d %02lld:%02lld", c.date.year, c.date.month,
+                c.date.day, static_cast<long long>(c.secondOfDay / 3600),
+                static_cast<long long>(c.secondOfDay / 60 % 60));
+  return text;
+}
+
+// The moon as the EME screens compute it for a place and UTC moment.
+moon::MoonPosition screenPosition(const orbit::GroundStation& station, double unixSeconds) {
+  const Civil c = civil(std::llround(unixSeconds));
+  const double utHours = static_cast<double>(c.secondOfDay) / 3600.0;
+  return moon::ComputeMoonPosition(moon::DayNumber1900(c.date.day, c.date.month, c.date.year),
+                                   utHours, station.latitudeDeg, station.longitudeDeg);
+}
+
+double commonElevation(const orbit::GroundStation& own, const orbit::GroundStation& dx,
+                       double unixSeconds) {
+  return std::min(moon::TopocentricMoonLook(own, unixSeconds).elevationDeg,
+                  moon::TopocentricMoonLook(dx, unixSeconds).elevationDeg);
+}
+
+// The moments of the table: from `from` every step minutes up to `to`.
+std::vector<double> steps(double from, double to, int stepMinutes) {
+  std::vector<double> moments;
+  for (int64_t k = 0;; ++k) {
+    const double t = from + static_cast<double>(k) * stepMinutes * 60.0;
+    if (t > to) break;
+    moments.push_back(t);
+  }
+  return moments;
+}
+
+std::string windowCondition(const Arguments& a) {
+  return "Elevation beider Stationen mindestens " + fixed(a.minElevation, 2) + "°";
+}
+
+void ownTable(const Arguments& a, const std::string& ownLocator, double from, double to,
+              std::ostream& out) {
+  const orbit::GroundStation own = moon::LocatorStation(ownLocator);
+  if (a.csv) {
+    out << "UTC,Az,El,Entfernung_km,Radialgeschw_m_s";
+    for (double band : a.bands) out << ",Doppler_" << bandName(band) << "_Hz";
+    for (double band : a.bands) out << ",Daempfung_" << bandName(band) << "_dB";
+    out << "\n";
+  } else {
+    out << "Mond für " << ownLocator << ", ab " << formatMinute(from) << " UTC, " << a.hours
+        << " h, alle " << a.step << " min\n";
+    out << "UTC                   Az      El  Entfernung  Radialg.";
+    for (double band : a.bands) out << right("Doppler " + bandName(band), 14);
+    for (double band : a.bands) out << right("Dämpfung " + bandName(band), 15);
+    out << "\n                    Grad    Grad          km       m/s";
+    for (std::size_t k = 0; k < a.bands.size(); ++k) out << right("Hz", 14);
+    for (std::size_t k = 0; k < a.bands.size(); ++k) out << right("dB", 15);
+    out << "\n";
+  }
+  for (double t : steps(from, to, a.step)) {
+    const moon::MoonPosition seen = screenPosition(own, t);
+    const moon::MoonRange range = moon::TopocentricMoonRange(own, t);
+    std::vector<std::string> doppler;
+    std::vector<std::string> loss;
+    for (double band : a.bands) {
+      doppler.push_back(fixed(moon::MoonDopplerHz(range.rangeRateMs, range.rangeRateMs, band), 0));
+      loss.push_back(fixed(moon::MoonPathLossDb(range.distanceKm, band), 2));
+    }
+    if (a.csv) {
+      out << FormatIsoUtc(t) << "," << fixed(seen.Azimuth, 2) << "," << fixed(seen.Elevation, 2)
+          << "," << fixed(range.distanceKm, 3) << "," << fixed(range.rangeRateMs, 2);
+      for (const std::string& d : doppler) out << "," << d;
+      for (const std::string& l : loss) out << "," << l;
+    } else {
+      out << formatMinute(t) << right(fixed(seen.Azimuth, 2), 8)
+          << right(fixed(seen.Elevation, 2), 8) << right(fixed(range.distanceKm, 3), 12)
+          << right(fixed(range.rangeRateMs, 2), 10);
+      for (const std::string& d : doppler) out << right(d, 14);
+      for (const std::string& l : loss) out << right(l, 15);
+    }
+    out << "\n";
+  }
+}
+
+void dxTable(const Arguments& a, const std::string& ownLocator, double from, double to,
+             std::ostream& out, std::ostream& err) {
+  const orbit::GroundStation own = moon::LocatorStation(ownLocator);
+  const orbit::GroundStation dx = moon::LocatorStation(a.dx);
+  const std::vector<MoonWindow> windows =
+      CommonMoonWindows(ownLocator, a.dx, from, to, a.minElevation);
+  const std::string none = "kein gemeinsames Mondfenster von " + ownLocator + " und " + a.dx +
+                           " zwischen " + formatMinute(from) + " und " + formatMinute(to) +
+                           " UTC (" + windowCondition(a) + ")";
+  if (a.csv) {
+    out << "UTC,Az,El,DX_Az,DX_El";
+    for (double band : a.bands) out << ",Doppler_" << bandName(band) << "_Hz";
+    out << "\n";
+    if (windows.empty()) err << kProgram << ": " << none << "\n";
+  } else {
+    out << "Gemeinsame Mondfenster von " << ownLocator << " und " << a.dx << ", ab "
+        << formatMinute(from) << " UTC, " << a.hours << " h, " << windowCondition(a) << "\n";
+    if (windows.empty()) {
+      out << "Es gibt " << none << ".\n";
+      return;
+    }
+    out << "Beginn (UTC)      Ende (UTC)         Dauer\n";
+    for (const MoonWindow& w : windows) {
+      const int64_t minutes = std::llround((w.end - w.start) / 60);
+      char length[32];
+      std::snprintf(length, sizeof length, "%lld:%02lld", static_cast<long long>(minutes / 60),
+                    static_cast<long long>(minutes % 60));
+      // A window cut by the period is longer than it shows.
+      std::string cut;
+      if (w.start <= from) cut = "ab Beginn";
+      if (w.end >= to) cut += cut.empty() ? "bis Ende" : " bis Ende";
+      if (!cut.empty()) cut = "  (" + cut + " des Zeitraums)";
+      out << formatMinute(w.start) << "  " << formatMinute(w.end) << right(length, 8) << cut
+          << "\n";
+    }
+    out << "\nUTC                   Az      El   DX-Az   DX-El";
+    for (double band : a.bands) out << right("Doppler " + bandName(band), 14);
+    out << "\n                    Grad    Grad    Grad    Grad";
+    for (std::size_t k = 0; k < a.bands.size(); ++k) out << right("Hz", 14);
+    out << "\n";
+  }
+  bool rowsBefore = false;
+  bool previousInside = false;
+  for (double t : steps(from, to, a.step)) {
+    const orbit::LookAngles ownLook = moon::TopocentricMoonLook(own, t);
+    const orbit::LookAngles dxLook = moon::TopocentricMoonLook(dx, t);
+    const bool inside = std::min(ownLook.elevationDeg, dxLook.elevationDeg) >= a.minElevation;
+    // A blank line between two windows.
+    if (inside && !a.csv && rowsBefore && !previousInside) out << "\n";
+    previousInside = inside;
+    if (!inside) continue;
+    rowsBefore = true;
+    const double ownRate = moon::TopocentricMoonRange(own, t).rangeRateMs;
+    const double dxRate = moon::TopocentricMoonRange(dx, t).rangeRateMs;
+    const std::string angles[] = {fixed(ownLook.azimuthDeg, 2), fixed(ownLook.elevationDeg, 2),
+                                  fixed(dxLook.azimuthDeg, 2), fixed(dxLook.elevationDeg, 2)};
+    if (a.csv) {
+      out << FormatIsoUtc(t);
+      for (const std::string& angle : angles) out << "," << angle;
+      for (double band : a.bands)
+        out << "," << fixed(moon::MoonDopplerHz(ownRate, dxRate, band), 0);
+    } else {
+      out << formatMinute(t);
+      for (const std::string& angle : angles) out << right(angle, 8);
+      for (double band : a.bands)
+        out << right(fixed(moon::MoonDopplerHz(ownRate, dxRate, band), 0), 14);
+    }
+    out << "\n";
+  }
+}
+
+// The own locator from QTH.dat, or a message and false.
+bool readOwnLocator(platform::Files& files, std::string& locator, std::ostream& err) {
+  const int code = shell::LoadOwnQthFile(files, locator);
+  if (code == 2) {
+    err << kProgram << ": " << shell::kOwnQthFile
+        << " fehlt im aktuellen Verzeichnis: im Datenverzeichnis der Station aufrufen (dort "
+           "schreibt wellwerk den eigenen Locator)\n";
+    return false;
+  }
+  if (code) {
+    err << kProgram << ": " << shell::kOwnQthFile << " nicht lesbar: " << shell::FileErrorLine(code)
+        << "\n";
+    return false;
+  }
+  if (!shell::IsValidWorldLocator(locator)) {
+    std::string shown;
+    for (char c : locator) shown += (c >= ' ' && c <= '~') ? c : '?';
+    err << kProgram << ": " << shell::kOwnQthFile << " enthält keinen gültigen Locator (\"" << shown
+        << "\")\n";
+    return false;
+  }
+  locator = upper(locator);
+  return true;
+}
+
+}  // namespace
+
+std::string FormatIsoUtc(double unixSeconds) {
+  const Civil c = civil(std::llround(unixSeconds));
+  char text[64];
+  std::snprintf(text, sizeof text, "%04d-%02d-%02dT%02lld:%02lld:%02lldZ", c.date.year,
+                c.date.month, c.date.day, static_cast<long long>(c.secondOfDay / 3600),
+                static_cast<long long>(c.secondOfDay / 60 % 60),
+                static_cast<long long>(c.secondOfDay % 60));
+  return text;
+}
+
+std::vector<MoonWindow> CommonMoonWindows(const std::string& ownLocator,
+                                          const std::string& dxLocator, double from, double to,
+                                          double minElevation) {
+  const orbit::GroundStation own = moon::LocatorStation(ownLocator);
+  const orbit::GroundStation dx = moon::LocatorStation(dxLocator);
+  const auto above = [&](double t) { return commonElevation(own, dx, t) >= minElevation; };
+  // The edge between a moment outside and one inside, to half a second.
+  const auto edge = [&](double outside, double inside) {
+    while (std::abs(inside - outside) > 0.5) {
+      const double middle = (outside + inside) / 2;
+      (above(middle) ? inside : outside) = middle;
+    }
+    return inside;
+  };
+  std::vector<MoonWindow> windows;
+  double previous = from;
+  bool wasAbove = above(from);
+  if (wasAbove) windows.push_back({from, from});
+  while (previous < to) {
+    const double t = std::min(previous + kScanSeconds, to);
+    const bool isAbove = above(t);
+    if (isAbove && !wasAbove) windows.push_back({edge(previous, t), t});
+    if (!isAbove && wasAbove) windows.back().end = edge(t, previous);
+    if (isAbove) windows.back().end = t;
+    previous = t;
+    wasAbove = isAbove;
+  }
+  return windows;
+}
+
+int RunMoonProgram(const std::vector<std::string>& args, std::ostream& out, std::ostream& err,
+                   platform::Files& files, double nowSeconds) {
+  Arguments a;
+  if (!parseArguments(args, a, err)) {
+    err << "Hilfe: " << kProgram << " --help\n";
+    return kExitNothingDone;
+  }
+  if (a.help) {
+    out << kUsage << "\n" << programs::VersionLine(kProgram) << "\n";
+    return kExitDone;
+  }
+  if (a.version) {
+    out << programs::VersionLine(kProgram) << "\n";
+    return kExitDone;
+  }
+  const double from = a.from ? *a.from : std::floor(nowSeconds / 60) * 60;
+  const double to = from + a.hours * 3600.0;
+  if (to > unixFromCivil(kLastYear + 1, 1, 1, 0, 0)) {
+    err << kProgram << ": der Zeitraum reicht über das Jahr " << kLastYear << " hinaus\n";
+    return kExitNothingDone;
+  }
+  if (from < unixFromCivil(kFirstYear, 1, 1, 0, 0)) {
+    err << kProgram << ": der Beginn liegt vor dem Jahr " << kFirstYear << "\n";
+    return kExitNothingDone;
+  }
+  std::string ownLocator;
+  if (!readOwnLocator(files, ownLocator, err)) return kExitNothingDone;
+  if (a.dx.empty()) {
+    ownTable(a, ownLocator, from, to, out);
+  } else {
+    dxTable(a, ownLocator, from, to, out, err);
+  }
+  out.flush();
+  if (!out) {
+    err << kProgram << ": die Tabelle konnte nicht ausgegeben werden\n";
+    return kExitNothingDone;
+  }
+  return kExitDone;
+}
+
+}  // namespace moon_planner
