@@ -22,6 +22,7 @@ BUILD_PACKAGES=(g++ cmake ninja-build pkg-config libncurses-dev libasound2-dev)
 # -DWELLWERK_FUZZ=ON (fuzz/, clang and libFuzzer).
 BENCH_PACKAGES=(libbenchmark-dev nodejs)
 FUZZ_PACKAGES=(clang-14 libclang-rt-14-dev)
-# clang-format pinned: another version formats some constructs differently.
-# python3: several end-to-end scripts check files and figures with it.
-TEST_PACKAGES=(libgtest-dev libgmock-dev tmux procps clang-format-14 git strace python3)
+# clang-format and clang-tidy pinned: another version formats some constructs
+# differently and has other checks. python3: the layer, clang-tidy and
+# several end-to-end checks are scripts in it.
+TEST_PACKAGES=(libgtest-dev libgmock-dev tmux procps clang-format-14 clang-tidy-14 git strace python3)
