@@ -47,12 +47,13 @@ BUILD_PACKAGES=(g++ cmake ninja-build pkg-config libncurses-dev libasound2-dev)
 # -DWELLWERK_FUZZ=ON (fuzz/, clang and libFuzzer).
 BENCH_PACKAGES=(libbenchmark-dev nodejs)
 FUZZ_PACKAGES=(clang-14 libclang-rt-14-dev)
-# clang-format pinned: another version formats some constructs differently.
-# python3: several end-to-end scripts check files and figures with it;
-# python3-sgp4: the SGP4 verification files and the reference the orbit
-# tests compare with. groff-base and man-db lint and render the manual pages;
-# dpkg-dev's dpkg-shlibdeps finds the Debian package's dependencies for cpack.
+# clang-format and clang-tidy pinned: another version formats some constructs
+# differently and has other checks. python3: the layer, clang-tidy and
+# several end-to-end checks are scripts in it; python3-sgp4: the SGP4
+# verification files and the reference the orbit tests compare with.
+# groff-base and man-db lint and render the manual pages; dpkg-dev's
+# dpkg-shlibdeps finds the Debian package's dependencies for cpack.
 # swetest with swe-basic-data (the Swiss Ephemeris, from JPL's DE431): the
 # reference for wellwerk-moon's distances, range rates and moon windows.
-TEST_PACKAGES=(libgtest-dev libgmock-dev tmux procps clang-format-14 git strace python3 python3-sgp4
-  groff-base man-db dpkg-dev swetest swe-basic-data)
+TEST_PACKAGES=(libgtest-dev libgmock-dev tmux procps clang-format-14 clang-tidy-14 git strace python3
+  python3-sgp4 groff-base man-db dpkg-dev swetest swe-basic-data)

@@ -25,7 +25,12 @@ logbook::QsoRecord qsoOf(int n) {
   const int minute = n % 60, hour = (n / 60) % 24, day = 1 + n % 28, month = 1 + (n / 28) % 12;
   const std::string time = std::to_string(10000 + hour * 100 + minute).substr(1);
   const std::string date = std::to_string(day) + "." + std::to_string(month) + ".26";
-  return logbook::QsoRecord{"Q" + std::to_string(n) + "AB",
+  // Built by appending: GCC 12 (-O3) takes "Q" + a temporary for an
+  // overlapping copy (-Wrestrict).
+  std::string call = "Q";
+  call += std::to_string(n);
+  call += "AB";
+  return logbook::QsoRecord{call,
                             time,
                             date,
                             "59",

@@ -9,11 +9,10 @@
 #include <fstream>
 #include <string>
 
-#include "bench/bench_machine.h"
 #include "cardfile/card_files.h"
 #include "platform/machine.h"
-#include "platform/system_clock.h"
 #include "shell/program.h"
+#include "tests/support/fake_machine.h"
 
 namespace {
 
@@ -34,14 +33,9 @@ struct Bench {
     std::ofstream("datei.dat", std::ios::binary) << data;
     std::ofstream("datei.idx", std::ios::binary) << keys;
   }
-  bench::ScratchDirectory scratch{"wellwerk-cardfile-bench"};
-  bench::QuietConsole console;
-  platform::SystemClock clock;
-  bench::QuietSpeaker speaker;
-  platform::Printer printer{""};
-  bench::NoInterpreter interpreter;
-  platform::Machine machine{console, clock, speaker, printer, interpreter};
-  shell::Program program{machine};
+  fake::ScratchDirectory scratch{"wellwerk-cardfile-bench"};
+  fake::QuietMachine quiet;
+  shell::Program program{quiet.machine};
 };
 
 void checkOpened(benchmark::State& state, const Bench& b, const cardfile::CardFile& c) {

@@ -9,24 +9,19 @@
 #include <fstream>
 #include <string>
 
-#include "bench/bench_machine.h"
 #include "logbook/call_index.h"
 #include "logbook/qso_record.h"
 #include "platform/machine.h"
 #include "shell/program.h"
+#include "tests/support/fake_machine.h"
 
 namespace {
 
 constexpr int kQsos = 10'000;
 
 struct Bench {
-  bench::QuietConsole console;
-  bench::StillClock clock;
-  bench::QuietSpeaker speaker;
-  platform::Printer printer{""};
-  bench::NoInterpreter interpreter;
-  platform::Machine machine{console, clock, speaker, printer, interpreter};
-  shell::Program program{machine};
+  fake::QuietMachine quiet{0};
+  shell::Program program{quiet.machine};
 };
 
 // Eight characters at most, up to QSO 10,000: every call is stored whole.
@@ -40,7 +35,7 @@ std::string callOf(int n) {
 // A scratch directory with a logbook of 10,000 QSOs as the current
 // directory, for as long as it lives.
 struct Logbook {
-  bench::ScratchDirectory scratch{"wellwerk-bench"};
+  fake::ScratchDirectory scratch{"wellwerk-bench"};
   std::string index;
   Logbook() {
     std::string log;

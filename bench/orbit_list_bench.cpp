@@ -7,43 +7,25 @@
 #include <benchmark/benchmark.h>
 #include <stdlib.h>
 
-#include <deque>
 #include <filesystem>
 #include <fstream>
 #include <string>
 #include <string_view>
 
-#include "bench/bench_machine.h"
 #include "platform/machine.h"
 #include "satellite/orbit_lists.h"
 #include "satellite/tracking_screen.h"
 #include "shell/program.h"
+#include "tests/support/fake_machine.h"
 
 namespace {
 
-// Keys from a script, a screen nobody sees, a clock that never waits.
-struct ScriptConsole : platform::Console {
-  void Present(const platform::TextScreen&) override {}
-  bool KeyAvailable(int) override { return !keys.empty(); }
-  uint8_t ReadKey() override {
-    if (keys.empty()) return 13;
-    const uint8_t key = static_cast<uint8_t>(keys.front());
-    keys.pop_front();
-    return key;
-  }
-  void Bell() override {}
-  std::deque<char> keys;
-};
-
+// The dialog answered from the script; a screen nobody sees, a clock that
+// never waits.
 struct Bench {
-  bench::ScratchDirectory scratch{"wellwerk-orbit-list-bench"};
-  ScriptConsole console;
-  bench::StillClock clock{1'797'937'200'000'000LL};
-  bench::QuietSpeaker speaker;
-  platform::Printer printer{""};
-  bench::NoInterpreter interpreter;
-  platform::Machine machine{console, clock, speaker, printer, interpreter};
-  shell::Program program{machine};
+  fake::ScratchDirectory scratch{"wellwerk-orbit-list-bench"};
+  fake::QuietMachine quiet;
+  shell::Program program{quiet.machine};
 };
 
 satellite::SatelliteContext workedSatellite() {
@@ -76,7 +58,7 @@ void BM_OrbitListMonthToFile(benchmark::State& state) {
     b.program.CurrentMonth = 12;
     b.program.CurrentYearSince1900 = 126;
     ctx.UtcHours = 0;
-    b.console.keys.assign(answers.begin(), answers.end());
+    b.quiet.console.Keys(answers);
     satellite::PrintOrbitList(b.program, ctx);
   }
   // The lines of moments: those that start with their time.

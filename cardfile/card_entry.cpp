@@ -119,7 +119,7 @@ void EnterCards(Program& p, CardFile& c) {
     shell::NormalColors(p);
     for (int k = 1; k <= kCardFields; ++k)
       shell::WriteAt(p, 1, rowOf(k), c.mask.Label(k) + "  " + kEntryDots + "  ");
-    for (std::string& field : c.current.fields) field = " ";
+    c.current.fields.fill(" ");
     shell::WriteCentered(p, "Eingabe vorzeitig beenden mit END", 24);
 
     for (int k = 1; k <= kCardFields; ++k) {

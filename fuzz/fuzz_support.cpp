@@ -1,29 +1,17 @@
 #include <unistd.h>
 
-#include <cstdlib>
 #include <filesystem>
-#include <string>
 
 #include "fuzz/fuzz_check.h"
+#include "tests/support/fake_machine.h"
 
 namespace fuzz {
-namespace {
-std::string gScratch;
-void removeScratch() {
-  std::error_code ignored;
-  std::filesystem::remove_all(gScratch, ignored);
-}
-}  // namespace
 
 void EnterScratchDirectory() {
-  if (!gScratch.empty()) return;
-  // Memory-backed when there is such a place: the loaders read a file per run.
-  const char* base = ::access("/dev/shm", W_OK) == 0 ? "/dev/shm" : "/tmp";
-  std::string pattern = std::string(base) + "/wellwerk-fuzz-XXXXXX";
-  FUZZ_CHECK(::mkdtemp(pattern.data()) != nullptr);
-  gScratch = pattern;
-  FUZZ_CHECK(::chdir(gScratch.c_str()) == 0);
-  std::atexit(removeScratch);
+  // Memory-backed when there is such a place: the loaders read a file per
+  // run. One for the process, removed at its end.
+  static const fake::ScratchDirectory scratch(
+      "wellwerk-fuzz", ::access("/dev/shm", W_OK) == 0 ? "/dev/shm" : "/tmp");
 }
 
 }  // namespace fuzz

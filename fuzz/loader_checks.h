@@ -12,58 +12,27 @@
 #include <string_view>
 #include <utility>
 
-#include "platform/clock.h"
-#include "platform/command_interpreter.h"
-#include "platform/console.h"
 #include "platform/machine.h"
-#include "platform/printer.h"
-#include "platform/speaker.h"
+#include "tests/support/fake_machine.h"
 
 namespace fuzz {
 
-// The keyboard answers every read with Enter and counts the reads, so a
-// check knows how many error windows were shown; the clock stands still
-// but for the waits, nothing sounds, nothing prints, no command runs. One
-// for the process: the checks build a fresh Program on it for each load.
+// The one machine of the process the checks load on, with no one at it:
+// every read is answered by Enter and counted, so a check knows how many
+// error windows were shown. The checks build a fresh Program on it for
+// each load.
 class QuietMachine {
  public:
   static QuietMachine& Shared();
   QuietMachine(const QuietMachine&) = delete;
   QuietMachine& operator=(const QuietMachine&) = delete;
-  platform::Machine& Machine() { return machine_; }
-  int KeysRead() const { return console_.keysRead; }
-  void CountKeysAgain() { console_.keysRead = 0; }
+  platform::Machine& Machine() { return quiet_.machine; }
+  int KeysRead() const { return quiet_.console.KeysRead(); }
+  void CountKeysAgain() { quiet_.console.CountKeysAgain(); }
 
  private:
-  QuietMachine() = default;
-  struct Console : platform::Console {
-    void Present(const platform::TextScreen&) override {}
-    bool KeyAvailable(int) override { return true; }
-    uint8_t ReadKey() override {
-      ++keysRead;
-      return '\r';
-    }
-    void Bell() override {}
-    int keysRead = 0;
-  };
-  struct Clock : platform::Clock {
-    void Sleep(int milliseconds) override { micros += int64_t{milliseconds} * 1000; }
-    int64_t SystemMicros() const override { return micros; }
-    int64_t micros = 1'797'937'200'000'000LL;
-  };
-  struct Speaker : platform::Speaker {
-    void Sound(int) override {}
-    void NoSound() override {}
-  };
-  struct Interpreter : platform::CommandInterpreter {
-    int Run(const std::string&) override { return -1; }
-  };
-  Console console_;
-  Clock clock_;
-  Speaker speaker_;
-  platform::Printer printer_{""};
-  Interpreter interpreter_;
-  platform::Machine machine_{console_, clock_, speaker_, printer_, interpreter_};
+  QuietMachine() { quiet_.console.AnswerAfterScript('\r'); }
+  fake::QuietMachine quiet_;
 };
 
 // One input for a pair of files: a little-endian 16-bit length, that many

@@ -10,7 +10,8 @@
 #include "platform/mouse_parse.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
-  std::string text = "\x1b" + std::string(reinterpret_cast<const char*>(data), size);
+  std::string text = "\x1b";
+  text.append(reinterpret_cast<const char*>(data), size);
   platform::MouseTracker tracker;
   bool ended = false;  // complete or not a report: longer text is no report
   for (std::size_t length = 1; length <= text.size(); ++length) {

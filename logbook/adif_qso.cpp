@@ -459,7 +459,8 @@ std::string DuplicateKey(const QsoRecord& qso) {
       key += f.band;
       break;
     case FrequencyField::Kind::kSatellite:
-      key += "s" + upper(f.satellite);
+      key += 's';
+      key += upper(f.satellite);
       break;
   }
   return key;

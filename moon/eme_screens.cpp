@@ -200,10 +200,13 @@ void WritePrinterListLine(Program& p, EmeState& s) {
     if (!shell::CheckIo(p, printLine(p, header))) return;
   }
   const MoonPosition& m = s.position;
-  const std::string line =
-      " " + PadColumn(s.timeText, 13) + PadColumn(fixed(m.HourAngle, 0, 1), 16) +
-      PadColumn(fixed(m.Declination, 0, 1), 11) + PadColumn(fixed(m.Azimuth, 0, 1), 13) +
-      PadColumn(fixed(m.Elevation, 0, 1), 7) + (m.Elevation < 0 ? "unter Horz" : "über Horz"_cp);
+  // Begun apart: GCC 12 (-O3) takes " " + a temporary for an overlapping
+  // copy (-Wrestrict).
+  std::string line = " ";
+  line += PadColumn(s.timeText, 13) + PadColumn(fixed(m.HourAngle, 0, 1), 16) +
+          PadColumn(fixed(m.Declination, 0, 1), 11) + PadColumn(fixed(m.Azimuth, 0, 1), 13) +
+          PadColumn(fixed(m.Elevation, 0, 1), 7) +
+          (m.Elevation < 0 ? "unter Horz" : "über Horz"_cp);
   shell::CheckIo(p, printLine(p, line));
 }
 

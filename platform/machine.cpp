@@ -2,13 +2,12 @@
 
 namespace platform {
 
-Machine::Machine(Console& console, Clock& clock, Speaker& speaker, Printer& printer,
-                 CommandInterpreter& interpreter)
+Machine::Machine(Console& console, const Devices& devices)
     : console_(console),
-      clock_(clock),
-      speaker_(speaker),
-      printer_(printer),
-      interpreter_(interpreter) {
+      clock_(devices.clock ? *devices.clock : ownClock_),
+      speaker_(devices.speaker ? *devices.speaker : ownSpeaker_),
+      printer_(devices.printer ? *devices.printer : ownPrinter_),
+      interpreter_(devices.interpreter ? *devices.interpreter : ownInterpreter_) {
   screen_.SetBellHandler([this] { console_.Bell(); });
   printer_.SetFaults(&files_.Faults());
 }

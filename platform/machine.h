@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include "platform/clock.h"
 #include "platform/command_interpreter.h"
@@ -12,6 +13,7 @@
 #include "platform/mouse_driver.h"
 #include "platform/printer.h"
 #include "platform/speaker.h"
+#include "platform/system_clock.h"
 #include "platform/text_screen.h"
 
 namespace platform {
@@ -21,10 +23,19 @@ inline constexpr int kKeyPollMilliseconds = 10;
 // The same for a mouse poll.
 inline constexpr int kMousePollMilliseconds = 10;
 
+// The devices besides the console. Each one left out is the machine's own
+// stand-in, so a new device joins here with its default and no caller that
+// does without it changes.
+struct Devices {
+  Clock* clock = nullptr;                     // the system's clock
+  Speaker* speaker = nullptr;                 // silent
+  Printer* printer = nullptr;                 // none: every write fails with 160
+  CommandInterpreter* interpreter = nullptr;  // none: every run gives -1
+};
+
 class Machine {
  public:
-  Machine(Console& console, Clock& clock, Speaker& speaker, Printer& printer,
-          CommandInterpreter& interpreter);
+  explicit Machine(Console& console, const Devices& devices = {});
   Machine(const Machine&) = delete;
   Machine& operator=(const Machine&) = delete;
 
@@ -51,6 +62,20 @@ class Machine {
   void Present();
 
  private:
+  struct SilentSpeaker : Speaker {
+    void Sound(int) override {}
+    void NoSound() override {}
+  };
+  struct NoInterpreter : CommandInterpreter {
+    int Run(const std::string&) override { return -1; }
+  };
+
+  // The stand-ins come first: the references below may bind to them.
+  SystemClock ownClock_;
+  SilentSpeaker ownSpeaker_;
+  Printer ownPrinter_{""};
+  NoInterpreter ownInterpreter_;
+
   TextScreen screen_;
   Console& console_;
   Clock& clock_;

@@ -148,7 +148,11 @@ void drawValues(Program& p, SatelliteContext& ctx) {
   writeInverse(p, 68, 3, " " + texts.UtcText + " ");
   shell::WriteAt(p, kValueColumn, 4, padded(o.Azimuth, 3, false));
   shell::WriteAt(p, 74, 4, "*");
-  shell::WriteAt(p, kValueColumn, 5, (el < 0 ? "-" : "+") + padded(std::fabs(el), 2, false));
+  // The sign begun apart: GCC 12 (-O3) takes "-" + a temporary for an
+  // overlapping copy (-Wrestrict).
+  std::string elevation(1, el < 0 ? '-' : '+');
+  elevation += padded(std::fabs(el), 2, false);
+  shell::WriteAt(p, kValueColumn, 5, elevation);
   shell::WriteAt(p, 74, 5, "*");
   if (isOscar13(ctx)) {
     texts.ModeText = Oscar13Mode(o.MaUnits, ctx.Elements);

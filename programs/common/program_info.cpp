@@ -1,9 +1,8 @@
 #include "programs/common/program_info.h"
 
-#include <unistd.h>
-
 #include <cstdio>
 
+#include "platform/standard_streams.h"
 #include "wellwerk_build_info.h"
 
 namespace programs {
@@ -51,8 +50,9 @@ ScreenStart CheckScreenStart(std::string_view program, std::string_view help,
 
 std::optional<int> AnswerBeforeScreens(std::string_view program, std::string_view help,
                                        const std::vector<std::string>& args) {
-  const ScreenStart start = CheckScreenStart(program, help, args, ::isatty(STDIN_FILENO) == 1,
-                                             ::isatty(STDOUT_FILENO) == 1);
+  const ScreenStart start =
+      CheckScreenStart(program, help, args, platform::StandardInputIsTerminal(),
+                       platform::StandardOutputIsTerminal());
   if (start.run) return std::nullopt;
   std::fputs(start.out.c_str(), stdout);
   std::fputs(start.err.c_str(), stderr);

@@ -177,10 +177,13 @@ void showStored(shell::Program& p) {
 // The installer ends here, so the message stays on the terminal after it.
 void showNotStored(shell::Program& p, int code) {
   shell::ClearScreen(p);
+  // Named first: GCC 12 (-O3) takes " " + a temporary for an overlapping
+  // copy (-Wrestrict).
+  const std::string why = shell::FileErrorText(code);
   writeLines(
       p, 4,
       {" Fehler beim Schreiben der Datei \"Color.dat\", Fehlercode " + std::to_string(code) + " ",
-       " " + shell::FileErrorText(code), "", " Die Farbeinstellung ist nicht gespeichert. ", ""});
+       " " + why, "", " Die Farbeinstellung ist nicht gespeichert. ", ""});
 }
 
 }  // namespace

@@ -1,28 +1,15 @@
 // install: the real terminal behind the colour installer. It needs neither
-// sound, printer nor command interpreter.
+// sound, printer nor command interpreter: the machine's silent stand-ins.
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "platform/curses_terminal.h"
 #include "platform/machine.h"
-#include "platform/printer.h"
-#include "platform/system_clock.h"
 #include "programs/common/program_info.h"
 #include "programs/install/colour_installer.h"
 
 namespace {
-
-class NoSpeaker : public platform::Speaker {
- public:
-  void Sound(int) override {}
-  void NoSound() override {}
-};
-
-class NoInterpreter : public platform::CommandInterpreter {
- public:
-  int Run(const std::string&) override { return -1; }
-};
 
 constexpr char kHelp[] =
     "Aufruf: wellwerk-install\n"
@@ -46,12 +33,8 @@ int main(int argc, char** argv) {
   if (const std::optional<int> status =
           programs::AnswerBeforeScreens("wellwerk-install", kHelp, args))
     return *status;
-  platform::SystemClock clock;
-  NoSpeaker speaker;
-  platform::Printer printer("");
-  NoInterpreter interpreter;
   platform::CursesTerminal terminal;
-  platform::Machine machine(terminal, clock, speaker, printer, interpreter);
+  platform::Machine machine(terminal);
   shell::Program program(machine);
   int code = install::RunInstaller(program);
   // The closing message, or what went wrong, stays readable after the end.

@@ -60,7 +60,9 @@ int main(int argc, char** argv) {
   platform::Printer printer(platform::Printer::TargetFromEnvironment());
   platform::CursesTerminal terminal;
   platform::ShellInterpreter interpreter(terminal);
-  platform::Machine machine(terminal, clock, speaker, printer, interpreter);
+  platform::Machine machine(
+      terminal,
+      {.clock = &clock, .speaker = &speaker, .printer = &printer, .interpreter = &interpreter});
   shell::Program program(machine);
   int code = wellwerk::RunWellwerk(program, args);
   if (program.QuitRequested) terminal.LeaveScreenInAttribute(machine.Screen().Attribute());

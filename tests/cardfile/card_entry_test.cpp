@@ -288,7 +288,7 @@ TEST_F(CardEntryTest, AFailedOpenStoresNothing) {
 
 void SetCard(CardFile& c, std::initializer_list<std::string> fields) {
   int k = 1;
-  for (std::string& f : c.current.fields) f = " ";
+  c.current.fields.fill(" ");
   for (const std::string& f : fields) c.current.Field(k++) = f;
   c.currentKey = CardKeyOf(c.current);
 }

@@ -15,9 +15,12 @@ namespace {
 using test::RecordBytes;
 using test::Short;
 
+// The literal as a std::string: GCC 12 (-O3) takes a literal + a temporary
+// for an overlapping copy (-Wrestrict).
 std::vector<std::string> Fields(const std::string& index) {
   std::vector<std::string> f(12);
-  for (int k = 1; k <= 12; ++k) f[static_cast<std::size_t>(k - 1)] = "F" + std::to_string(k);
+  for (int k = 1; k <= 12; ++k)
+    f[static_cast<std::size_t>(k - 1)] = std::string("F") + std::to_string(k);
   f[1] = index;
   return f;
 }
@@ -251,7 +254,7 @@ TEST(LoadCardMaskTest, ReadsAnExistingMask) {
   fake::FakeMachine m;
   UseDefaultColors(m);
   CardMask mask;
-  for (int k = 1; k <= 12; ++k) mask.Label(k) = "L" + std::to_string(k);
+  for (int k = 1; k <= 12; ++k) mask.Label(k) = std::string("L") + std::to_string(k);  // -Wrestrict
   mask.Label(3) = std::string(26, 'Z');
   std::string bytes;
   for (int k = 1; k <= 12; ++k) bytes += Short(mask.Label(k), 26);

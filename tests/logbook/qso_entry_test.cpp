@@ -16,7 +16,6 @@ namespace {
 using platform::FileOp;
 using testing::KeyBytes;
 using testing::QsoBytes;
-using testing::SampleQso;
 using testing::WriteLogbook;
 
 const std::string kPrompt = "Nächster Satz mit 0 / Editieren mit 1 / Ende mit ESC";

@@ -83,7 +83,8 @@ TEST(ComputeMoonPosition, AnglesStayBelow360OverAMonth) {
   bool sawBelow = false;
   bool sawAbove = false;
   for (int step = 0; step < 30 * 24 * 6; ++step) {
-    const double dayNumber = 32872.5 + step / 144;
+    const int day = step / 144;  // ten-minute steps, 144 a day
+    const double dayNumber = 32872.5 + day;
     const double ut = (step % 144) / 6.0;
     const MoonPosition m = ComputeMoonPosition(dayNumber, ut, kLatitude, kLongitude);
     ASSERT_GE(m.HourAngle, 0.0);

@@ -736,7 +736,6 @@ int CodeFor(FileOp op) {
     case FileOp::Read:
       return platform::kDiskReadError;
     case FileOp::Write:
-      return platform::kDiskWriteError;
     case FileOp::Close:
     case FileOp::Sync:
       return platform::kDiskWriteError;

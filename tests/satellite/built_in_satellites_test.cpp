@@ -7,8 +7,6 @@
 namespace satellite {
 namespace {
 
-using orbit::kOscar13Code;
-
 TEST(BuiltInSatellites, KeysNamesFilesAndCodes) {
   ASSERT_EQ(kBuiltInSatellites.size(), 13u);
   EXPECT_EQ(kBuiltInSatellites[0].key, 'a');

@@ -142,7 +142,13 @@ TEST(OwnSatellites, RegistryListsANameTwiceWhenRegisteredTwice) {
 TEST(ListOwnSatellites, ColumnsOfEighteenAndPagesOf128) {
   fake::FakeMachine m;
   std::string bytes;
-  for (int n = 1; n <= 130; ++n) bytes += PackSatelliteName("S" + std::to_string(n));
+  for (int n = 1; n <= 130; ++n) {
+    // Built by appending: GCC 12 (-O3) takes "S" + a temporary for an
+    // overlapping copy (-Wrestrict).
+    std::string name = "S";
+    name += std::to_string(n);
+    bytes += PackSatelliteName(name);
+  }
   fake::WriteFileBytes(m.dir.Path() / "satname.dat", bytes);
   std::vector<platform::TextScreen> pages;
   m.console.OnPresent([&pages](const platform::TextScreen& s) {

@@ -193,7 +193,7 @@ TEST(ReadMenuDigit, IgnoresEverythingButAllowedDigits) {
       // Second codes that are digit characters (Alt-, and Alt-B) are not digits.
       {5, fake::Ext('3') + fake::Ext('0') + "4", 4},
       {5, "a\r\x1b" + fake::F(1) + fake::kDel + "2", 2},
-      {0, "1" + fake::Ext('0') + "0", 0},
+      {0, std::string("1") + fake::Ext('0') + "0", 0},  // not "1" + …: -Wrestrict in GCC 12
       {9, "9", 9},
   };
   for (const Case& c : cases) {

@@ -104,6 +104,7 @@ void ScriptedConsole::Present(const platform::TextScreen& screen) {
 
 bool ScriptedConsole::KeyAvailable(int waitMs) {
   advance();
+  if (answer_ && script_.empty()) return true;
   if (!script_.empty() && script_.front().kind == Step::kKey) {
     idlePolls_ = 0;
     return true;
@@ -123,6 +124,10 @@ bool ScriptedConsole::KeyAvailable(int waitMs) {
 uint8_t ScriptedConsole::ReadKey() {
   for (;;) {
     advance();
+    if (script_.empty() && answer_) {
+      ++keysRead_;
+      return *answer_;
+    }
     if (script_.empty()) fail("the program waits for a key the script does not have");
     if (script_.front().kind == Step::kKey) break;
     // A pause: the key waits until the clock has run that far.
@@ -131,6 +136,7 @@ uint8_t ScriptedConsole::ReadKey() {
   uint8_t key = script_.front().key;
   script_.pop_front();
   idlePolls_ = 0;
+  ++keysRead_;
   advance();  // mouse steps right after the key take effect with it
   return key;
 }
@@ -145,9 +151,9 @@ platform::MouseReport ScriptedConsole::Mouse() {
 
 // ---- ScratchDirectory ----
 
-ScratchDirectory::ScratchDirectory() {
+ScratchDirectory::ScratchDirectory(std::string_view prefix, const std::filesystem::path& base) {
   previous_ = std::filesystem::current_path();
-  std::string pattern = (std::filesystem::temp_directory_path() / "wellwerk-test-XXXXXX").string();
+  std::string pattern = (base / (std::string(prefix) + "-XXXXXX")).string();
   if (!::mkdtemp(pattern.data())) throw std::runtime_error("mkdtemp failed");
   path_ = pattern;
   std::filesystem::current_path(path_);

@@ -1,12 +1,14 @@
 // The fake PC the tests run the program on: scripted keys and mouse, a fixed
 // clock that delays advance at once, a speaker that records its tones, a
-// printer file and a scratch directory as the current directory.
+// printer file and a scratch directory as the current directory. The fuzz
+// targets and the benchmarks run on its quiet form, QuietMachine.
 #pragma once
 
 #include <cstdint>
 #include <deque>
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -86,6 +88,9 @@ class ScriptedConsole : public platform::Console {
   void Pause(int milliseconds);
   void MouseAt(int column, int row, int buttons);
   void SetMouseSupport(bool on) { mouse_ = on; }
+  // Once the script has run out, a key is always there and every read gives
+  // this one: for loaders run with no one at the keyboard.
+  void AnswerAfterScript(uint8_t key) { answer_ = key; }
 
   void Present(const platform::TextScreen& screen) override;
   bool KeyAvailable(int waitMs) override;
@@ -101,6 +106,9 @@ class ScriptedConsole : public platform::Console {
   int Suspends() const { return suspends_; }
   int Resumes() const { return resumes_; }
   bool ScriptDone() const { return script_.empty(); }
+  // Keys read since the start or since CountKeysAgain.
+  int KeysRead() const { return keysRead_; }
+  void CountKeysAgain() { keysRead_ = 0; }
   // Called with the screen each time the program shows it (when it waits).
   void OnPresent(std::function<void(const platform::TextScreen&)> f) { onPresent_ = std::move(f); }
   // Polls without a key before a test counts as hung.
@@ -122,6 +130,8 @@ class ScriptedConsole : public platform::Console {
   int64_t pauseEndsMs_ = -1;
   platform::MouseReport mouseState_{};
   bool mouse_ = false;
+  std::optional<uint8_t> answer_;
+  int keysRead_ = 0;
   const platform::TextScreen* screen_ = nullptr;
   std::function<void(const platform::TextScreen&)> onPresent_;
   int bells_ = 0;
@@ -143,10 +153,13 @@ class RecordingInterpreter : public platform::CommandInterpreter {
   int result = 0;
 };
 
-// A fresh directory that is the current directory while it lives.
+// A fresh directory that is the current directory while it lives: in base,
+// its name the prefix and six random characters.
 class ScratchDirectory {
  public:
-  ScratchDirectory();
+  explicit ScratchDirectory(
+      std::string_view prefix = "wellwerk-test",
+      const std::filesystem::path& base = std::filesystem::temp_directory_path());
   ~ScratchDirectory();
   ScratchDirectory(const ScratchDirectory&) = delete;
   ScratchDirectory& operator=(const ScratchDirectory&) = delete;
@@ -155,6 +168,20 @@ class ScratchDirectory {
  private:
   std::filesystem::path path_;
   std::filesystem::path previous_;
+};
+
+// A machine with no one at it: the scripted keys (then, when set, one
+// answer to every read), a clock that stands but for the waits, and the
+// machine's own silent speaker, missing printer and missing interpreter.
+// No directory of its own and no Program: the fuzz targets keep one for
+// the process, the benchmarks build their files beside it.
+struct QuietMachine {
+  explicit QuietMachine(int64_t startMicros = kDefaultStartMicros) : clock(startMicros) {}
+  QuietMachine(const QuietMachine&) = delete;
+  QuietMachine& operator=(const QuietMachine&) = delete;
+  FakeClock clock;
+  ScriptedConsole console{clock};
+  platform::Machine machine{console, {.clock = &clock}};
 };
 
 // Everything together; build one per test. The program starts with the
@@ -167,7 +194,9 @@ struct FakeMachine {
   ScriptedConsole console{clock};
   platform::Printer printer{"printer.out"};
   RecordingInterpreter interpreter;
-  platform::Machine machine{console, clock, speaker, printer, interpreter};
+  platform::Machine machine{
+      console,
+      {.clock = &clock, .speaker = &speaker, .printer = &printer, .interpreter = &interpreter}};
   shell::Program program{machine};
 
   platform::TextScreen& Screen() { return machine.Screen(); }

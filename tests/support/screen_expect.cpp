@@ -25,9 +25,12 @@ void ExpectText(const platform::TextScreen& s, int column, int row, std::string_
 }
 
 void ExpectCentered(const platform::TextScreen& s, int row, std::string_view text) {
-  EXPECT_EQ(TextAt(s, CenteredColumn(text) - 1, row, Cells(text) + 2),
-            " " + std::string(text) + " ")
-      << "row " << row;
+  // Built by appending: GCC 12 (-O3) takes a literal + a temporary for an
+  // overlapping copy (-Wrestrict).
+  std::string framed = " ";
+  framed += text;
+  framed += " ";
+  EXPECT_EQ(TextAt(s, CenteredColumn(text) - 1, row, Cells(text) + 2), framed) << "row " << row;
 }
 
 void ExpectTitledFrame(const platform::TextScreen& s, std::string_view date) {
