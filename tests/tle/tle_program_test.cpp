@@ -249,11 +249,11 @@ TEST(TleList, EpochAgeAndOldSets) {
   const Outcome r = RunWith({"--list"});
   EXPECT_EQ(r.status, kExitDone);
   EXPECT_EQ(r.out,
-            "Name      Epoche (UTC)           Alter (Tage)\n"
-            "ISSZARYA  10.11.2026 04:12:03             9.8 *\n"
-            "CSSTIANH  10.11.2026 00:34:30            10.0 *\n"
-            "SSOT      10.11.2026 07:57:12             9.7 *\n"
-            "GOES19    10.11.2026 06:54:00             9.7\n"
+            "Name      Epoche (UTC)           Alter (Tage)    Modell\n"
+            "ISSZARYA  10.11.2026 04:12:03             9.8 *  SGP4\n"
+            "CSSTIANH  10.11.2026 00:34:30            10.0 *  SGP4\n"
+            "SSOT      10.11.2026 07:57:12             9.7 *  SGP4\n"
+            "GOES19    10.11.2026 06:54:00             9.7    SGP4\n"
             "GONE      (keine Elementdatei GONE.DAT)\n"
             "../X      (ungültiger Name, keine Datei gelesen)\n"
             "SHORT     (Elementdatei unlesbar)\n"
@@ -282,7 +282,7 @@ TEST(TleList, TheEdgeOfTheAgeLimits) {
     std::istringstream in;
     std::ostringstream out, err;
     RunTleProgram({"--list"}, in, out, err, files, kNow + c.secondsLater);
-    EXPECT_EQ(out.str().find(" *\n") != std::string::npos, c.old)
+    EXPECT_EQ(out.str().find(" *  ") != std::string::npos, c.old)
         << c.meanMotion << " " << c.secondsLater << "\n"
         << out.str();
   }
