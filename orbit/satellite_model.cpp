@@ -47,7 +47,7 @@ SatelliteModel ChooseSatelliteModel(const KeplerElementSet& fileSet, std::string
     return m;
   }
   const TwoLineElementSet& set = read.Sets.front();
-  m.sgp4 = Sgp4SatelliteOf(ToSgp4Elements(set), set.Revolution);
+  m.sgp4 = Sgp4SatelliteOf(set);
   m.refusal = m.sgp4.model.error;
   m.choice = m.refusal == Sgp4Error::kNone ? ModelChoice::kSgp4 : ModelChoice::kSgp4Refused;
   return m;

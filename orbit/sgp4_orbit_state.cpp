@@ -56,11 +56,12 @@ double unwrappedArgumentOfLatitude(const Sgp4Model& m, const Sgp4MeanElements& n
 
 }  // namespace
 
-Sgp4Satellite Sgp4SatelliteOf(const Sgp4Elements& elements, double epochRevolution) {
+Sgp4Satellite Sgp4SatelliteOf(const TwoLineElementSet& set) {
   Sgp4Satellite s;
-  s.model = Sgp4Init(elements);
-  s.epochRevolution = epochRevolution;
-  s.epochDayNumber = elements.epochJulianDate - kDayNumberZeroJulianDate;
+  s.model = Sgp4Init(ToSgp4Elements(set));
+  s.epochRevolution = set.Revolution;
+  // The day of the year counts on from January 1 as the day of the month.
+  s.epochDayNumber = ComputeDayNumber(set.EpochYear - 1900, 1, set.EpochDay);
   return s;
 }
 

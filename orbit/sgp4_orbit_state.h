@@ -12,6 +12,7 @@
 #include "orbit/propagation.h"
 #include "orbit/sgp4.h"
 #include "orbit/time.h"
+#include "orbit/two_line_elements.h"
 
 namespace orbit {
 
@@ -19,13 +20,15 @@ namespace orbit {
 inline constexpr double kDayNumberZeroJulianDate = 2443509.5;
 
 // A satellite SGP4 computes: the model of its set, the set's revolution
-// number at epoch and the epoch on the day-number scale.
+// number at epoch and the epoch on the day-number scale (from the set's
+// year and day: closer than the Julian date, which a double carries to
+// 40 microseconds only).
 struct Sgp4Satellite {
   Sgp4Model model;
   double epochRevolution = 0;
   double epochDayNumber = 0;
 };
-Sgp4Satellite Sgp4SatelliteOf(const Sgp4Elements& elements, double epochRevolution);
+Sgp4Satellite Sgp4SatelliteOf(const TwoLineElementSet& set);
 
 // The observer of the own model (the centre of its locator square) on the
 // WGS-84 ellipsoid, at height 0.

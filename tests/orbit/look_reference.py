@@ -208,7 +208,7 @@ def screen_figures(line1, line2, lat, lon, year, month, day, hour, minute, secon
         q += -nadir if east else nadir
     revolution = int(line2[63:68])
     return {
-        'az': az, 'el': el, 'ma_deg': ma, 'ma_units': 256.0 * ma / 360.0, 'height': height,
+        'az': az, 'el': el, 'footprint': footprint, 'ma_deg': ma, 'ma_units': 256.0 * ma / 360.0, 'height': height,
         'speed_kmh': 3600.0 * speed, 'bridge': 0.0 if el < 0 else ground + footprint,
         'ground': ground, 'sat_lon': sublon, 'sat_lat': sublat,
         'orbit': orbit_number(sat, revolution, minutes), 'squint': abs(q),
@@ -235,5 +235,27 @@ def main():
                 print('L %r %r %r %r ' % (t, jd, lat, lon) + ' '.join(repr(x) for x in figures))
 
 
+# The moments of the screen figures: UTC, before, at and after the epochs.
+SCREEN_MOMENTS = [(2026, 11, 10, 5, 17, 23), (2026, 11, 12, 13, 2, 41), (2026, 11, 17, 22, 48, 7)]
+SCREEN_KEYS = ['az', 'el', 'range', 'rate', 'sat_lat', 'sat_lon', 'height', 'speed_kmh',
+               'footprint', 'ground', 'bridge', 'ma_deg', 'orbit', 'squint']
+
+
+def screen_main():
+    """Per set "S|line1|line2", then per moment
+    "F lat lon year month day hour minute second " and SCREEN_KEYS' figures."""
+    for line1, line2 in SETS:
+        print('S|%s|%s' % (line1, line2))
+        for lat, lon in OBSERVERS:
+            for moment in SCREEN_MOMENTS:
+                w = screen_figures(line1, line2, lat, lon, *moment)
+                print('F %r %r %d %d %d %d %d %d ' % ((lat, lon) + moment) +
+                      ' '.join(repr(w[k]) for k in SCREEN_KEYS))
+
+
 if __name__ == '__main__':
-    main()
+    import sys
+    if sys.argv[1:] == ['screen']:
+        screen_main()
+    else:
+        main()
