@@ -5,6 +5,7 @@
 
 #include "orbit/doppler.h"
 #include "platform/clock.h"
+#include "platform/dos_result.h"
 
 namespace satellite {
 namespace {
@@ -65,7 +66,7 @@ int LoadOwnSatellite(platform::Files& files, std::string_view name, bool simpleR
   std::string bytes;
   if (int code = platform::ReadWholeFile(files, fileName, bytes)) return code;
   orbit::KeplerElementSet set;
-  if (!orbit::UnpackElementSet(bytes, set)) return 100;  // read past the end
+  if (!orbit::UnpackElementSet(bytes, set)) return platform::kDiskReadError;
   model = ChooseOrbitModel(files, fileName, set, name, simpleRequested);
   return 0;
 }
