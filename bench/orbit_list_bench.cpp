@@ -78,8 +78,8 @@ constexpr char kWorkedLines[] =
 // The worked satellite computed with SGP4, as if wellwerk-tle had imported it.
 satellite::SatelliteContext workedSgp4Satellite() {
   satellite::SatelliteContext ctx = workedSatellite();
-  ctx.Model = orbit::ChooseSatelliteModel(
-      ctx.Elements, ctx.SatelliteName, {orbit::TwoLineFileState::kRead, kWorkedLines}, false);
+  ctx.Model = orbit::ChooseSatelliteModel(ctx.Elements, ctx.SatelliteName,
+                                          {orbit::TwoLineFileState::kRead, kWorkedLines}, false);
   return ctx;
 }
 
