@@ -2,8 +2,10 @@
 // UTC to the end of the 31st at a 1-minute step, into a text file, for the
 // worked low orbit seen from JO40AA. The dialog is answered by keys; every
 // line is also written to the (unseen) screen and every step polls the
-// keyboard, as in the program. bench/orbit_list_vs_sgp4.sh sets the figure
-// beside SGP4 from satellite.js propagating the same minutes.
+// keyboard, as in the program; once with the own model, once with SGP4 for
+// the same elements imported as two lines (bench/sgp4_month.mjs's set).
+// bench/orbit_list_vs_sgp4.sh sets the figures beside SGP4 from
+// satellite.js propagating the same minutes.
 #include <benchmark/benchmark.h>
 #include <stdlib.h>
 
@@ -12,6 +14,8 @@
 #include <string>
 #include <string_view>
 
+#include "orbit/satellite_model.h"
+#include "orbit/two_line_elements.h"
 #include "platform/machine.h"
 #include "satellite/orbit_lists.h"
 #include "satellite/tracking_screen.h"
@@ -48,9 +52,21 @@ satellite::SatelliteContext workedSatellite() {
   return ctx;
 }
 
-void BM_OrbitListMonthToFile(benchmark::State& state) {
+// The worked set as two lines, as bench/sgp4_month.mjs has it.
+constexpr char kWorkedLines[] =
+    "1 99999U 26001A   26350.50000000  .00000000  00000-0  00000-0 0  9995\n"
+    "2 99999  51.6400 120.5000 0005000  90.0000 270.0000 15.50000000500000\n";
+
+// The worked satellite computed with SGP4, as if wellwerk-tle had imported it.
+satellite::SatelliteContext workedSgp4Satellite() {
+  satellite::SatelliteContext ctx = workedSatellite();
+  ctx.Model = orbit::ChooseSatelliteModel(ctx.Elements, ctx.SatelliteName,
+                                          {orbit::TwoLineFileState::kRead, kWorkedLines}, false);
+  return ctx;
+}
+
+void orbitListMonthToFile(benchmark::State& state, const satellite::SatelliteContext& start) {
   Bench b;
-  const satellite::SatelliteContext start = workedSatellite();
   const std::string_view answers = "1\r31\rNJMONTH.LST\r";
   for (auto _ : state) {
     satellite::SatelliteContext ctx = start;
@@ -72,6 +88,20 @@ void BM_OrbitListMonthToFile(benchmark::State& state) {
                          benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
   if (b.program.LastIoResult) state.SkipWithError("the list file could not be written");
 }
+
+void BM_OrbitListMonthToFile(benchmark::State& state) {
+  orbitListMonthToFile(state, workedSatellite());
+}
 BENCHMARK(BM_OrbitListMonthToFile)->Unit(benchmark::kMillisecond);
+
+void BM_OrbitListMonthToFileSgp4(benchmark::State& state) {
+  const satellite::SatelliteContext start = workedSgp4Satellite();
+  if (!start.Model.UsesSgp4()) {
+    state.SkipWithError("the two lines do not give SGP4");
+    return;
+  }
+  orbitListMonthToFile(state, start);
+}
+BENCHMARK(BM_OrbitListMonthToFileSgp4)->Unit(benchmark::kMillisecond);
 
 }  // namespace

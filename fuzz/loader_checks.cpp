@@ -23,6 +23,7 @@
 #include "platform/dos_result.h"
 #include "platform/files.h"
 #include "satellite/element_files.h"
+#include "satellite/orbit_model.h"
 #include "satellite/own_satellite_register.h"
 #include "satellite/satellite_context.h"
 #include "shell/color_file.h"
@@ -545,6 +546,62 @@ std::string CheckAdifImport(std::string_view text) {
   HOLDS(report.imported + report.duplicates + report.refused <=
         static_cast<int64_t>(document.records.size()));
   return CheckLogbook(log, index);
+}
+
+std::string CheckTwoLineFile(std::string_view text) {
+  static const std::string kLines =
+      "1 25544U 98067A   26314.17503267  .00009346  00000+0  17575-3 0  9996\n"
+      "2 25544  51.6322 297.6644 0007292   8.9462 351.1656 15.49289712594382\n";
+  orbit::KeplerElementSet imported;
+  orbit::TleRefusal refusal;
+  HOLDS(
+      orbit::ToKeplerElementSet(orbit::ReadTwoLineElements(kLines).Sets.at(0), imported, refusal));
+  writeFile(kTwoLineElementFileName, orbit::PackElementSet(imported));
+  writeFile("ISS.TLE", text);
+  const int descriptors = lowestFreeDescriptor();
+  QuietMachine& m = QuietMachine::Shared();
+  m.CountKeysAgain();
+  shell::Program p(m.Machine());
+  satellite::SatelliteContext ctx;
+  ctx.DataFileName = kTwoLineElementFileName;
+  ctx.SatelliteName = "ISS";
+  const int64_t before = m.Machine().DosClock().NowMicros();
+  HOLDS(satellite::LoadElementSet(p, ctx));
+  HOLDS(m.KeysRead() == 0);
+  // The two-second message exactly when the two lines do not give SGP4.
+  const int64_t waited = m.Machine().DosClock().NowMicros() - before;
+  HOLDS(waited == (orbit::IsModelFault(ctx.Model.choice) ? 2'000'000 : 0));
+  const orbit::TleReadResult read = orbit::ReadTwoLineElements(text);
+  if (ctx.Model.UsesSgp4()) {
+    // Only the one set of the element file chooses SGP4 (written in any
+    // way that reads as it: "+.00009346" for ".00009346").
+    HOLDS(read.Errors.empty() && read.Sets.size() == 1);
+    orbit::KeplerElementSet fromText;
+    HOLDS(orbit::ToKeplerElementSet(read.Sets[0], fromText, refusal));
+    HOLDS(orbit::PackElementSet(fromText) == orbit::PackElementSet(imported));
+    HOLDS(ctx.Model.sgp4.model.error == orbit::Sgp4Error::kNone);
+  }
+  if (text.size() > static_cast<std::size_t>(satellite::kTwoLineFileLimit))
+    HOLDS(ctx.Model.choice == orbit::ModelChoice::kTwoLinesUnreadable);
+  // Whichever model, the screens' figures are numbers, a day and a year
+  // after the epoch (SGP4 has the ISS decayed by then: the own model).
+  p.CurrentMonth = 11;
+  p.CurrentYearSince1900 = 126;
+  ctx.Site = satellite::SiteAt("JO62QM");
+  satellite::SetObserver(ctx);
+  for (int day : {11, 30}) {
+    p.CurrentDay = day;
+    satellite::PrepareOrbit(p, ctx);
+    ctx.UtcHours = 20.5;
+    satellite::ComputePosition(p, ctx);
+    const orbit::OrbitState& o = ctx.Orbit;
+    for (double x : {o.Azimuth, o.Elevation, o.SatLatitude, o.SatLongitude, o.Height, o.Velocity,
+                     o.BridgeDistance, o.GroundRange, o.OrbitNumber, o.MaUnits, o.Squint})
+      HOLDS(std::isfinite(x));
+  }
+  HOLDS(readFile("ISS.TLE") == text);
+  HOLDS(lowestFreeDescriptor() == descriptors);
+  return {};
 }
 
 }  // namespace fuzz

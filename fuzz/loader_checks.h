@@ -59,5 +59,10 @@ std::string CheckCardMask(std::string_view bytes);
 std::string CheckAdifImport(std::string_view text);
 // Element sets in the text form wellwerk-tle imports.
 std::string CheckTwoLineElements(std::string_view text);
+// The two-line file beside an imported element file (the ISS set of
+// 2026 November 10), as the satellite menu loads it and the screens
+// compute with the model it chooses.
+inline constexpr char kTwoLineElementFileName[] = "ISS.DAT";
+std::string CheckTwoLineFile(std::string_view text);
 
 }  // namespace fuzz

@@ -23,6 +23,12 @@ struct DopplerAndLoss {
   double LossDb2m = 0;
   double LossDb70cm = 0;
 };
+// From the last step of either model: SGP4's slant range and range rate,
+// or the own model's geometry.
 DopplerAndLoss DopplerAndPathLoss(const OrbitState& orbit, const Observer& observer);
+
+// The same figures for a slant range (km) and a speed along the line of
+// sight (km/s, either sign: the shift is shown without one).
+DopplerAndLoss DopplerAndPathLossAt(double slantRange, double lineOfSightSpeed);
 
 }  // namespace orbit

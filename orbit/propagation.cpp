@@ -219,9 +219,10 @@ void lookAngles(const Observer& obs, const Angle& latitude, OrbitState& o) {
   o.NadirAngle = 90.0 - (o.Elevation + gamma);
 }
 
-// The antenna axis to the observer and the power of both lobes: the axis
-// follows the line of apsides, turned by the attitude offset.
-void attitude(const KeplerElementSet& el, const Observer& obs, OrbitState& o) {
+}  // namespace
+
+// The axis follows the line of apsides, turned by the attitude offset.
+void ComputeAttitude(const KeplerElementSet& el, const Observer& obs, OrbitState& o) {
   double q = std::fabs(o.TrueAnomaly + o.AttitudeOffset - 180.0);
   o.MaRounded = WholeNumber<int16_t>(RoundEven(o.MaUnits));
   o.JlMiddle = WholeNumber<int16_t>(RoundEven((el.MaModeJlEnd + el.MaModeJlStart) / 2.0));
@@ -241,8 +242,6 @@ void attitude(const KeplerElementSet& el, const Observer& obs, OrbitState& o) {
     o.LobePowerJL = 100.0 * c * c * c * c;
   }
 }
-
-}  // namespace
 
 double SolveKepler(double t, double period, double e) {
   return solveKepler(t, period, e).degrees;
@@ -293,7 +292,7 @@ void ComputePosition(const KeplerElementSet& el, const Observer& obs, const Work
   placeOnOrbit(el.Eccentricity, o);
   const Angle latitude = subSatellitePoint(o);
   lookAngles(obs, latitude, o);
-  attitude(el, obs, o);
+  ComputeAttitude(el, obs, o);
 }
 
 double SatelliteAzimuth(const OrbitState& o, const Observer& obs, double gamma) {

@@ -79,6 +79,12 @@ struct OrbitState {
   double Squint = 0;       // antenna axis to the observer, degrees
   double LobePowerB = 0;   // percent
   double LobePowerJL = 0;  // percent
+  // Set by SGP4's step (orbit/sgp4_orbit_state.h), with the slant range
+  // in km and its rate in km/s, positive while the distance grows; a state
+  // PrepareOrbit gives afresh is the own model's.
+  bool FromSgp4 = false;
+  double SlantRange = 0;
+  double RangeRate = 0;
 };
 
 // Eccentric anomaly in degrees at t minutes after perigee.
@@ -94,6 +100,11 @@ OrbitState PrepareOrbit(const KeplerElementSet& elements, double fileMeanMotion,
 // The per-moment stage on a prepared state; utcHours may run past 24.
 void ComputePosition(const KeplerElementSet& elements, const Observer& observer,
                      const WorkingDate& date, double utcHours, OrbitState& orbit);
+
+// The antenna axis against the observer and the power of both lobes, from
+// TrueAnomaly, AttitudeOffset, MaUnits, NadirAngle and SatLongitude of the
+// moment: MaRounded, JlMiddle, Squint, LobePowerB, LobePowerJL.
+void ComputeAttitude(const KeplerElementSet& elements, const Observer& observer, OrbitState& orbit);
 
 // Azimuth of the satellite for central angle gamma; 0 with the observer at
 // the sub-satellite point.

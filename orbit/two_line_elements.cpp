@@ -349,6 +349,8 @@ TleReadResult ReadTwoLineElements(std::string_view text) {
     } else if (!readSecondLine(lines[k + 1].text, set, why)) {
       fail(lines[k + 1].number, why);
     } else {
+      set.Line1 = std::string(lines[k].text);
+      set.Line2 = std::string(lines[k + 1].text);
       result.Sets.push_back(set);
     }
     k += 2;
@@ -388,6 +390,25 @@ bool ToKeplerElementSet(const TwoLineElementSet& set, KeplerElementSet& elements
   DecodeEpochDate(e);
   elements = e;
   return true;
+}
+
+Sgp4Elements ToSgp4Elements(const TwoLineElementSet& set) {
+  Sgp4Elements e;
+  e.epochJulianDate = TleEpochJulianDate(set.EpochYear, set.EpochDay);
+  e.bstar = set.Bstar;
+  e.meanMotionDotHalf = set.MeanMotionDot;
+  e.meanMotionDdotSixth = set.MeanMotionDdot;
+  e.inclinationDeg = set.Inclination;
+  e.raanDeg = set.Raan;
+  e.eccentricity = set.Eccentricity;
+  e.argPerigeeDeg = set.ArgPerigee;
+  e.meanAnomalyDeg = set.MeanAnomaly;
+  e.meanMotionRevPerDay = set.MeanMotion;
+  return e;
+}
+
+std::string TwoLineText(const TwoLineElementSet& set) {
+  return set.Line1 + "\n" + set.Line2 + "\n";
 }
 
 std::string OwnSatelliteNameFrom(std::string_view nameLine) {

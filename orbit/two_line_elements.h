@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "orbit/kepler_elements.h"
+#include "orbit/sgp4.h"
 
 namespace orbit {
 
@@ -35,6 +36,8 @@ struct TwoLineElementSet {
   double Revolution = 0;   // revolution number at epoch (wraps at 100000)
   int NameLine = 0;        // 1-based line numbers in the text; 0 without a name
   int FirstLine = 0;
+  std::string Line1{};  // the two lines as read, 69 columns each
+  std::string Line2{};
 };
 
 // The fields of the two lines, in the order they are read.
@@ -109,6 +112,13 @@ struct TleRefusal {
 };
 bool ToKeplerElementSet(const TwoLineElementSet& set, KeplerElementSet& elements,
                         TleRefusal& refusal);
+
+// The set's fields as SGP4 takes them: the epoch as a Julian date, the
+// rest as written.
+Sgp4Elements ToSgp4Elements(const TwoLineElementSet& set);
+
+// The set's two lines as a file holds them: each closed by a line feed.
+std::string TwoLineText(const TwoLineElementSet& set);
 
 // An own satellite's name from a name line: upper-cased, ASCII letters and
 // digits kept, cut to 8 ("ISS (ZARYA)" -> "ISSZARYA"); empty when nothing

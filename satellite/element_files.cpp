@@ -1,6 +1,7 @@
 #include "satellite/element_files.h"
 
 #include "platform/cp437.h"
+#include "satellite/orbit_model.h"
 #include "shell/file_error.h"
 #include "shell/own_locator.h"
 #include "shell/screen.h"
@@ -52,6 +53,13 @@ bool LoadElementSet(shell::Program& p, SatelliteContext& ctx) {
   }
   ctx.Elements = read;
   ctx.FileMeanMotion = read.MeanMotion;
+  ctx.Model = ChooseOrbitModel(p.machine.Disk(), ctx.DataFileName, read, ctx.SatelliteName,
+                               p.SimpleOrbitModel);
+  ctx.ModelFaultText.clear();
+  ctx.ModelFaultShown = false;
+  // The set is computed all the same, with the own model.
+  if (orbit::IsModelFault(ctx.Model.choice))
+    showMessage(p, ModelFaultMessage(ctx.Model, TwoLineFileName(ctx.DataFileName)), 2000);
   return true;
 }
 

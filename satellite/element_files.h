@@ -10,7 +10,9 @@
 namespace satellite {
 
 // Reads the element file named in ctx.DataFileName into ctx.Elements and
-// FileMeanMotion. A missing file shows its message and sets ElementStatus
+// FileMeanMotion, and chooses the model it is computed with (ctx.Model;
+// a two-line file that does not give SGP4 is shown in a message before
+// the own model takes over). A missing file shows its message and sets ElementStatus
 // to kNoElementFile; any other failure (a short file included) shows the
 // file-error window and sets kUnreadableElementFile, leaving the set as it
 // was. True when the set was read.

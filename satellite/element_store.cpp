@@ -3,12 +3,18 @@
 #include <cstdint>
 
 #include "platform/record_codec.h"
+#include "satellite/orbit_model.h"
 
 namespace satellite {
 
 int StoreElementSetFile(platform::Files& files, std::string_view name,
                         const orbit::KeplerElementSet& elements) {
   return platform::ReplaceFile(files, name, orbit::PackElementSet(elements));
+}
+
+int StoreTwoLineFile(platform::Files& files, std::string_view elementFileName,
+                     std::string_view text) {
+  return platform::ReplaceFile(files, TwoLineFileName(elementFileName), text);
 }
 
 std::string PackSatelliteName(std::string_view name) {

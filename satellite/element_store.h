@@ -20,6 +20,11 @@ namespace satellite {
 int StoreElementSetFile(platform::Files& files, std::string_view name,
                         const orbit::KeplerElementSet& elements);
 
+// Replaces the two-line file beside the element file elementFileName
+// (NAME.TLE beside NAME.DAT) whole with text, as StoreElementSetFile does.
+int StoreTwoLineFile(platform::Files& files, std::string_view elementFileName,
+                     std::string_view text);
+
 // satname.dat.
 inline constexpr char kSatelliteNameFile[] = "satname.dat";
 inline constexpr std::size_t kRegisteredNameCapacity = 255;

@@ -218,6 +218,8 @@ bool PrintLoop(Program& p, SatelliteContext& ctx, ListSettings& list) {
     if (!audibleOnly || elevation > -2) {
       if (!PrintLine(p, ctx, list)) return false;
     }
+    // A list into a file scrolls on the screen: the report is a line of it.
+    ReportModelFault(p, ctx, list.ToFile);
     ctx.UtcHours += list.StepMinutes / 60;
     // Far below the horizon three steps at once.
     if (audibleOnly && elevation < -15) ctx.UtcHours += 2 * list.StepMinutes / 60;
@@ -323,6 +325,7 @@ void DayList(Program& p, SatelliteContext& ctx) {
       if (column == 4)
         shell::WriteAt(p, column + 36, row, std::string(1, static_cast<char>(kColumnMark)));
     }
+    ReportModelFault(p, ctx);
     if (row > 21) {
       row = 2;
       if (column == 4) {

@@ -8,6 +8,7 @@
 
 #include "orbit/time.h"
 #include "orbit/whole_number.h"
+#include "platform/cp437.h"
 #include "shell/number_format.h"
 
 namespace satellite {
@@ -160,6 +161,32 @@ std::string Oscar13Mode(double maUnits, const orbit::KeplerElementSet& el) {
   if ((on <= m && m < js) || (je <= m && m < off)) return "B   ";
   if (js <= m && m < je) return "L/J ";
   return "Aus ";
+}
+
+namespace {
+
+constexpr char kOwnModel[] = "eigenes Bahnmodell";
+
+std::string errorNumber(orbit::Sgp4Error error) {
+  return std::to_string(static_cast<int>(error));
+}
+
+}  // namespace
+
+std::string Sgp4FaultText(std::string_view name, orbit::Sgp4Error error, std::string_view dateText,
+                          std::string_view clockText) {
+  const std::string moment = std::string(dateText) + " " + std::string(clockText) + " UTC: ";
+  if (error == orbit::Sgp4Error::kDecayed)
+    return "SGP4: "_cp + std::string(name) + " verglüht am "_cp + moment + kOwnModel;
+  return "SGP4-Fehler " + errorNumber(error) + " für "_cp + std::string(name) + " am " + moment +
+         kOwnModel;
+}
+
+std::string ModelFaultMessage(const orbit::SatelliteModel& model, std::string_view twoLineFile) {
+  if (model.choice == orbit::ModelChoice::kSgp4Refused)
+    return "SGP4 rechnet " + std::string(twoLineFile) + " nicht (Fehler " +
+           errorNumber(model.refusal) + "): " + kOwnModel;
+  return std::string(twoLineFile) + " nicht lesbar: Berechnung mit dem eigenen Bahnmodell";
 }
 
 std::string MaToClock(double ma, double dayNumber, double meanMotion) {

@@ -4,9 +4,12 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "orbit/kepler_elements.h"
 #include "orbit/propagation.h"
+#include "orbit/satellite_model.h"
+#include "orbit/sgp4.h"
 
 namespace satellite {
 
@@ -42,6 +45,15 @@ std::string FormatPadded(double x, int width, bool zeroBelowHorizon, double elev
 
 // "B   ", "L/J " or "Aus " for the MA units of a moment and the schedule.
 std::string Oscar13Mode(double maUnits, const orbit::KeplerElementSet& elements);
+
+// The report of the first moment SGP4 has no result for, at a date
+// (DD.MM.YY) and clock time: from then on the own model computes.
+std::string Sgp4FaultText(std::string_view satelliteName, orbit::Sgp4Error error,
+                          std::string_view dateText, std::string_view clockText);
+
+// The message when the two-line file does not give SGP4 (IsModelFault);
+// twoLineFile is its name.
+std::string ModelFaultMessage(const orbit::SatelliteModel& model, std::string_view twoLineFile);
 
 // UTC time of day at which the orbit current at dayNumber passes MA ma.
 std::string MaToClock(double ma, double dayNumber, double meanMotion);

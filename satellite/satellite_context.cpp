@@ -3,6 +3,8 @@
 #include <cmath>
 
 #include "locator/locator_conversions.h"
+#include "satellite/tracking_screen.h"
+#include "shell/screen.h"
 
 namespace satellite {
 
@@ -19,6 +21,7 @@ void SetObserver(SatelliteContext& ctx) {
   const int16_t zone = ctx.Site.ZoneCorrection;
   ctx.Site = SiteAt(ctx.Site.ActiveLocator);
   ctx.Site.ZoneCorrection = zone;
+  ctx.Station = orbit::Sgp4Observer(ctx.Site);
   const double e = ctx.Elements.Eccentricity;
   ctx.Orbit.EccentricityFactor = std::sqrt((1.0 + e) / (1.0 - e));
 }
@@ -36,8 +39,31 @@ void PrepareOrbit(shell::Program& p, SatelliteContext& ctx) {
 }
 
 void ComputePosition(shell::Program& p, SatelliteContext& ctx) {
-  orbit::ComputePosition(ctx.Elements, ctx.Site, CurrentWorkingDate(p), ctx.UtcHours, ctx.Orbit);
+  const orbit::WorkingDate date = CurrentWorkingDate(p);
+  if (!ctx.Model.UsesSgp4()) {
+    orbit::ComputePosition(ctx.Elements, ctx.Site, date, ctx.UtcHours, ctx.Orbit);
+  } else {
+    const orbit::Sgp4Error error = orbit::ComputeModelPosition(ctx.Model, ctx.Site, ctx.Station,
+                                                               date, ctx.UtcHours, ctx.Orbit);
+    if (error != orbit::Sgp4Error::kNone && ctx.ModelFaultText.empty())
+      ctx.ModelFaultText = Sgp4FaultText(ctx.SatelliteName, error,
+                                         DateText(date.Day, date.Month, date.YearSince1900),
+                                         FormatClock(ctx.UtcHours));
+  }
   SetStepTexts(ctx.Orbit, ctx.UtcHours, ctx.Site.WestLongitude, ctx.Site.ZoneCorrection, ctx.Texts);
+}
+
+void ReportModelFault(shell::Program& p, SatelliteContext& ctx, bool asLine) {
+  if (ctx.ModelFaultText.empty() || ctx.ModelFaultShown) return;
+  ctx.ModelFaultShown = true;
+  if (asLine) {
+    shell::Write(p, ctx.ModelFaultText + "\r\n");
+    return;
+  }
+  const int column = p.Screen().WhereX();
+  const int row = p.Screen().WhereY();
+  shell::WriteCentered(p, ctx.ModelFaultText, kModelFaultRow);
+  shell::GotoXY(p, column, row);
 }
 
 void ReadClockUtc(shell::Program& p, SatelliteContext& ctx) {

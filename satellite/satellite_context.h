@@ -9,12 +9,17 @@
 #include <string_view>
 
 #include "orbit/kepler_elements.h"
+#include "orbit/look_angles.h"
 #include "orbit/observer.h"
 #include "orbit/propagation.h"
+#include "orbit/satellite_model.h"
 #include "satellite/orbit_texts.h"
 #include "shell/program.h"
 
 namespace satellite {
+
+// The row below every satellite screen's frame.
+inline constexpr int kModelFaultRow = 25;
 
 // Where the satellite is seen from: the centre of the locator's subsquare.
 struct TrackingSite : orbit::Observer {
@@ -41,7 +46,14 @@ struct SatelliteContext {
   double FileMeanMotion = 0;         // the mean motion as the file holds it
   int16_t SatelliteCode = 0;         // decay group, orbit::kOscar13Code for the schedule
   int ElementStatus = kStatusNormal;
-  TrackingSite Site;    // ActiveLocator and its coordinates
+  // The model chosen when the element file was read (satellite/orbit_model.h).
+  orbit::SatelliteModel Model;
+  TrackingSite Site;          // ActiveLocator and its coordinates
+  orbit::Topocentre Station;  // the same place on the WGS-84 ellipsoid, for SGP4
+  // The first moment SGP4 had no result for (a decayed satellite): its
+  // report for row 25, and whether it has been shown this visit.
+  std::string ModelFaultText;
+  bool ModelFaultShown = false;
   double UtcHours = 0;  // of the moment computed
   orbit::OrbitState Orbit;
   OrbitTexts Texts;  // of Orbit
@@ -60,8 +72,8 @@ struct SatelliteContext {
   bool OwnMenuAgain = false;    // choosing an own satellite was given up with ESC
 };
 
-// The observer from Site.ActiveLocator, keeping the zone correction; and the
-// eccentricity factor of the element set in use.
+// The observer from Site.ActiveLocator, keeping the zone correction, and
+// its Station; and the eccentricity factor of the element set in use.
 void SetObserver(SatelliteContext& ctx);
 
 // The working date of the program.
@@ -70,8 +82,15 @@ orbit::WorkingDate CurrentWorkingDate(const shell::Program& p);
 // PrepareOrbit for the working date; Elements.MeanMotion becomes the
 // decayed value, FileMeanMotion stays. The texts start afresh.
 void PrepareOrbit(shell::Program& p, SatelliteContext& ctx);
-// ComputePosition for the working date at ctx.UtcHours, and its texts.
+// The per-moment stage of the satellite's model for the working date at
+// ctx.UtcHours, and its texts. The first moment SGP4 has no result for
+// is kept in ModelFaultText, for ReportModelFault.
 void ComputePosition(shell::Program& p, SatelliteContext& ctx);
+
+// Row 25, below every layout's frame: the report of the first moment SGP4
+// had no result for, once a visit. asLine: as a line of its own at the
+// cursor instead, for a screen that scrolls.
+void ReportModelFault(shell::Program& p, SatelliteContext& ctx, bool asLine = false);
 
 // UtcHours from the DOS time (whole seconds) and the working date from the
 // DOS date.

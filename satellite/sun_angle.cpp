@@ -77,6 +77,7 @@ void SunAngleScreen(Program& p, SatelliteContext& ctx) {
       shell::WriteAt(p, kValueColumn, line.row, line.value);
     }
     shell::WriteCentered(p, " Zurück mit 0 / Neue Berechnung mit 1"_cp, 24);
+    ReportModelFault(p, ctx);
     const int choice = shell::ReadMenuDigit(p, 1);
     shell::RestoreCursor(p);
     if (choice == 0) {

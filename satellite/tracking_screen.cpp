@@ -344,6 +344,7 @@ void ShowTrackingScreen(Program& p, SatelliteContext& ctx) {
   }
   drawValues(p, ctx);
   shell::LowVideo(p);
+  ReportModelFault(p, ctx);
 }
 
 void TrackingStep(Program& p, SatelliteContext& ctx) {

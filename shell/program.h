@@ -24,6 +24,8 @@ struct Program {
 
   bool MouseEnabled = false;
   bool SoundEnabled = false;
+  // WELLWERK_MODEL=simple: every satellite with the own orbit model.
+  bool SimpleOrbitModel = false;
   bool QuitRequested = false;
 
   // Colours from color.dat.

@@ -127,6 +127,19 @@ write('two_line_elements_fuzz', [t.encode('latin-1') for t in [
     '%s   \n\n%s\n' % (iss1, iss2[:60]),
 ]])
 
+# The two-line file beside the ISS element file: its own lines (SGP4), with
+# a name line and CR LF, another epoch, two sets, a broken checksum, empty,
+# one byte over the size limit.
+write('two_line_file_fuzz', [t.encode('latin-1') for t in [
+    '%s\n%s\n' % (iss1, iss2),
+    'ISS (ZARYA)\r\n%s\r\n%s\r\n' % (iss1, iss2),
+    iss2008,
+    '%s\n%s\n' % (iss1, iss2) + goes,
+    '%s\n%s\n' % (iss1[:-1] + '0', iss2),
+    '',
+    ' ' * 1025,
+]])
+
 adi_records = (
     '<CALL:5>qq1ab<QSO_DATE:8>20261222<TIME_ON:6>113000<FREQ:6>14.250<MODE:3>SSB<EOR>\n'
     '<CALL:5>QQ3EF<QSO_DATE:8>20261222<TIME_ON:4>1300<BAND:3>40m<MODE:2>CW<RST_SENT:3>599'

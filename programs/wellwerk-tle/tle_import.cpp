@@ -16,6 +16,7 @@
 #include "programs/common/program_info.h"
 #include "programs/wellwerk-tle/tle_messages.h"
 #include "satellite/element_store.h"
+#include "satellite/orbit_model.h"
 #include "satellite/own_satellite_register.h"
 #include "shell/file_error_text.h"
 
@@ -29,8 +30,10 @@ constexpr char kUsage[] =
     "\n"
     "Liest Zwei-Zeilen-Elemente (TLE) aus den DATEIen (\"-\" liest die\n"
     "Standardeingabe) und legt jeden Satz als selbst programmierten Satelliten\n"
-    "von wellwerk im aktuellen Verzeichnis an: die Elementdatei NAME.DAT und den\n"
-    "Eintrag in satname.dat. Aufrufen im Datenverzeichnis der Station.\n"
+    "von wellwerk im aktuellen Verzeichnis an: die beiden Zeilen des Satzes in\n"
+    "NAME.TLE, die Elementdatei NAME.DAT und den Eintrag in satname.dat. Solange\n"
+    "NAME.DAT den Satz aus NAME.TLE hält, rechnet wellwerk ihn mit SGP4.\n"
+    "Aufrufen im Datenverzeichnis der Station.\n"
     "\n"
     "Der Name kommt aus der Namenszeile des Satzes: Großbuchstaben, nur\n"
     "Buchstaben und Ziffern, höchstens 8 Zeichen (\"ISS (ZARYA)\" wird ISSZARYA);\n"
@@ -39,9 +42,10 @@ constexpr char kUsage[] =
     "\n"
     "  --name KATNR=NAME  Satz mit der Katalognummer KATNR unter NAME anlegen\n"
     "                     (1-8 Buchstaben, Ziffern oder _)\n"
-    "  --list             eigene Satelliten mit Epoche (UTC) und Alter der\n"
-    "                     Elemente zeigen; * = älter als 7 Tage (mittlere\n"
-    "                     Bewegung über 11 Umläufe/Tag) bzw. 30 Tage\n"
+    "  --list             eigene Satelliten mit Epoche (UTC), Alter der\n"
+    "                     Elemente und Bahnmodell (SGP4 oder eigenes) zeigen;\n"
+    "                     * = älter als 7 Tage (mittlere Bewegung über\n"
+    "                     11 Umläufe/Tag) bzw. 30 Tage\n"
     "  --help             diese Hilfe\n"
     "  --version          Name, Version und Git-Stand\n"
     "\n"
@@ -153,6 +157,7 @@ struct Candidate {
   std::string where;  // "FILE:LINE"
   std::string label;  // the name line, or the catalogue number
   orbit::KeplerElementSet elements;
+  std::string twoLines;  // the set's two lines, for NAME.TLE
 };
 
 class Importer {
@@ -193,13 +198,22 @@ class Importer {
     for (const orbit::TwoLineElementSet& set : read.Sets) take(shown, set);
   }
 
-  // Writes every chosen set: the element file whole first, then its name
-  // in satname.dat, so the register never names a file that is not there.
+  // Writes every chosen set: its two lines first, then the element file
+  // whole, then its name in satname.dat, so the register never names a
+  // file that is not there, and an element file left old by a failure is
+  // computed with the own model (its epoch is not the new lines').
   void Store() {
     for (const std::string& name : order_) {
       const Candidate& c = chosen_.at(name);
       const std::string file = name + ".DAT";
-      int code = satellite::StoreElementSetFile(files_, file, c.elements);
+      int code = satellite::StoreTwoLineFile(files_, file, c.twoLines);
+      if (code) {
+        err_ << kProgram << ": " << satellite::TwoLineFileName(file)
+             << ": nicht geschrieben: " << codeText(code) << "\n";
+        refused_ = true;
+        continue;
+      }
+      code = satellite::StoreElementSetFile(files_, file, c.elements);
       if (code) {
         err_ << kProgram << ": " << file << ": nicht geschrieben: " << codeText(code) << "\n";
         refused_ = true;
@@ -251,6 +265,7 @@ class Importer {
       if (c.name.empty()) c.name = key;
     }
     c.label = set.Name.empty() ? "Katalognummer " + set.CatalogNumber : set.Name;
+    c.twoLines = orbit::TwoLineText(set);
 
     const auto known = chosen_.find(c.name);
     if (known == chosen_.end()) {
@@ -286,10 +301,10 @@ class Importer {
   bool refused_ = false;
 };
 
-// The own satellites with epoch and age; false when satname.dat cannot be
-// read.
+// The own satellites with epoch, age and model; false when satname.dat
+// cannot be read.
 bool listOwnSatellites(std::ostream& out, std::ostream& err, platform::Files& files,
-                       int64_t nowSeconds) {
+                       int64_t nowSeconds, bool simpleModel) {
   std::vector<std::string> names;
   const int code = satellite::ReadSatelliteNames(files, names);
   if (code == 2 || (code == 0 && names.empty())) {
@@ -301,7 +316,8 @@ bool listOwnSatellites(std::ostream& out, std::ostream& err, platform::Files& fi
     return false;
   }
   char header[64];
-  std::snprintf(header, sizeof header, "%-10s%-21s%14s\n", "Name", "Epoche (UTC)", "Alter (Tage)");
+  std::snprintf(header, sizeof header, "%-10s%-21s%14s    %s\n", "Name", "Epoche (UTC)",
+                "Alter (Tage)", "Modell");
   out << header;
   bool marked = false;
   for (const std::string& cpName : names) {
@@ -332,7 +348,12 @@ bool listOwnSatellites(std::ostream& out, std::ostream& err, platform::Files& fi
     std::snprintf(line, sizeof line, "%s  %14.1f", FormatUtc(epochSeconds).c_str(), age);
     const bool old = age > ageLimitDays(e.MeanMotion);
     marked = marked || old;
-    out << line << (old ? " *" : "") << "\n";
+    const orbit::SatelliteModel model =
+        satellite::ChooseOrbitModel(files, cpName + ".DAT", e, cpName, simpleModel);
+    const orbit::Sgp4Error now =
+        model.UsesSgp4() ? satellite::ViewAt(model, 0, 0, static_cast<double>(nowSeconds)).sgp4Error
+                         : orbit::Sgp4Error::kNone;
+    out << line << (old ? " *" : "  ") << "  " << ModelText(model, now) << "\n";
   }
   if (marked)
     out << "* veraltet: älter als 7 Tage (mittlere Bewegung über 11 Umläufe/Tag) bzw. 30 Tage\n";
@@ -365,7 +386,7 @@ std::string FormatUtc(double unixSeconds) {
 }
 
 int RunTleProgram(const std::vector<std::string>& args, std::istream& in, std::ostream& out,
-                  std::ostream& err, platform::Files& files, int64_t nowSeconds) {
+                  std::ostream& err, platform::Files& files, int64_t nowSeconds, bool simpleModel) {
   Arguments a;
   if (!parseArguments(args, a, err)) {
     err << "Hilfe: " << kProgram << " --help\n";
@@ -386,7 +407,7 @@ int RunTleProgram(const std::vector<std::string>& args, std::istream& in, std::o
     importer.Store();
     status = importer.Status();
   }
-  if (a.list && !listOwnSatellites(out, err, files, nowSeconds))
+  if (a.list && !listOwnSatellites(out, err, files, nowSeconds, simpleModel))
     status = a.files.empty() ? kExitNothingDone : kExitSomeRefused;
   return status;
 }

@@ -1,6 +1,7 @@
 // wellwerk-tle: two-line element files become own satellites of wellwerk
-// in the current directory (NAME.DAT and satname.dat), and --list shows
-// how old the element sets of the own satellites are.
+// in the current directory (NAME.TLE, NAME.DAT and satname.dat), and
+// --list shows how old the element sets of the own satellites are and
+// which model computes them.
 #pragma once
 
 #include <cstdint>
@@ -18,10 +19,11 @@ inline constexpr int kExitNothingDone = 2;
 
 // Runs the program on its arguments (without the program's own name):
 // "-" reads `in`, reports go to `out`, messages to `err`. nowSeconds is the
-// present as seconds since 1970 UTC, for the age of element sets. The exit
-// status.
+// present as seconds since 1970 UTC, for the age of element sets and the
+// model --list names; simpleModel: WELLWERK_MODEL=simple. The exit status.
 int RunTleProgram(const std::vector<std::string>& args, std::istream& in, std::ostream& out,
-                  std::ostream& err, platform::Files& files, int64_t nowSeconds);
+                  std::ostream& err, platform::Files& files, int64_t nowSeconds,
+                  bool simpleModel = false);
 
 // Seconds since 1970 UTC of an Epoch (YYDDD.dddddddd, YY from 1900).
 double EpochUnixSeconds(double epoch);

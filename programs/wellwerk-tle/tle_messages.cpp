@@ -105,4 +105,26 @@ std::string RefusalText(const orbit::TleRefusal& refusal) {
          " liegt außerhalb dessen, was die Eingabemaske annimmt";
 }
 
+std::string ModelText(const orbit::SatelliteModel& model, orbit::Sgp4Error atNow) {
+  using orbit::ModelChoice;
+  const std::string sgp4Error = "SGP4-Fehler ";
+  switch (model.choice) {
+    case ModelChoice::kSgp4:
+      if (atNow == orbit::Sgp4Error::kNone) return "SGP4";
+      if (atNow == orbit::Sgp4Error::kDecayed) return "eigenes (SGP4: verglüht)";
+      return "eigenes (" + sgp4Error + std::to_string(static_cast<int>(atNow)) + " jetzt)";
+    case ModelChoice::kNoTwoLines:
+      return "eigenes (keine .TLE)";
+    case ModelChoice::kSimpleRequested:
+      return "eigenes (WELLWERK_MODEL=simple)";
+    case ModelChoice::kSetChanged:
+      return "eigenes (Elemente geändert)";
+    case ModelChoice::kTwoLinesUnreadable:
+      return "eigenes (.TLE unlesbar)";
+    case ModelChoice::kSgp4Refused:
+      return "eigenes (" + sgp4Error + std::to_string(static_cast<int>(model.refusal)) + ")";
+  }
+  return "eigenes";
+}
+
 }  // namespace tle

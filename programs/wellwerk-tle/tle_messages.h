@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "orbit/satellite_model.h"
 #include "orbit/two_line_elements.h"
 
 namespace tle {
@@ -13,5 +14,9 @@ std::string ReadErrorText(const orbit::TleReadError& error);
 
 // Which value the entry screen would refuse, and the value.
 std::string RefusalText(const orbit::TleRefusal& refusal);
+
+// The model --list names for an own satellite: "SGP4", or "eigenes" with
+// the reason; atNow is SGP4's error at the present (a decayed satellite).
+std::string ModelText(const orbit::SatelliteModel& model, orbit::Sgp4Error atNow);
 
 }  // namespace tle

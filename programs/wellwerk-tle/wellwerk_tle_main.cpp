@@ -1,4 +1,5 @@
 // wellwerk-tle: own satellites from two-line element files.
+#include <cstdlib>
 #include <ctime>
 #include <iostream>
 #include <string>
@@ -6,10 +7,12 @@
 
 #include "platform/files.h"
 #include "programs/wellwerk-tle/tle_import.h"
+#include "satellite/orbit_model.h"
 
 int main(int argc, char** argv) {
   std::vector<std::string> args(argv + 1, argv + argc);
   platform::Files files;
   return tle::RunTleProgram(args, std::cin, std::cout, std::cerr, files,
-                            static_cast<int64_t>(std::time(nullptr)));
+                            static_cast<int64_t>(std::time(nullptr)),
+                            satellite::SimpleModelRequested(std::getenv(satellite::kModelSetting)));
 }

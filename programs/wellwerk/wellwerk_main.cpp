@@ -1,5 +1,6 @@
 // wellwerk: the real machine behind the program.
 #include <cstdio>
+#include <cstdlib>
 #include <optional>
 #include <string>
 #include <vector>
@@ -14,6 +15,7 @@
 #include "platform/system_clock.h"
 #include "programs/common/program_info.h"
 #include "programs/wellwerk/wellwerk.h"
+#include "satellite/orbit_model.h"
 
 namespace {
 
@@ -64,6 +66,7 @@ int main(int argc, char** argv) {
       terminal,
       {.clock = &clock, .speaker = &speaker, .printer = &printer, .interpreter = &interpreter});
   shell::Program program(machine);
+  program.SimpleOrbitModel = satellite::SimpleModelRequested(std::getenv(satellite::kModelSetting));
   int code = wellwerk::RunWellwerk(program, args);
   if (program.QuitRequested) terminal.LeaveScreenInAttribute(machine.Screen().Attribute());
   return code;

@@ -50,8 +50,8 @@ expect "the first name record" \
 
 run --list
 expect "list ends with 0" [ "$STATUS" -eq 0 ]
-expect "list shows the station with its epoch" \
-  grep -qE '^ISSZARYA  10\.11\.2026 04:12:03 +[0-9]+\.[0-9]( \*)?$' "$E2E_DIR/out.txt"
+expect "list shows the station with its epoch and model" \
+  grep -qE '^ISSZARYA  10\.11\.2026 04:12:03 +[0-9]+\.[0-9]( \*|  )  SGP4$' "$E2E_DIR/out.txt"
 expect "list shows three satellites" [ "$(grep -c '10.11.2026' "$E2E_DIR/out.txt")" -eq 3 ]
 
 # A refresh from standard input registers nothing twice.
@@ -75,15 +75,20 @@ expect "help shows the usage" grep -q '^Aufruf: wellwerk-tle' "$E2E_DIR/out.txt"
 
 no_text() { ! screen | grep -qF -- "$1"; }
 
-# wellwerk on the imported files: the program's clock set to 10.11.2026
+# wellwerk on the imported files with the simple model asked for
+# (WELLWERK_MODEL=simple; without it the set is SGP4's, as
+# test_tracking_sgp4.sh shows): the program's clock set to 10.11.2026
 # 20:00:00 UTC (main menu 7), an ISS pass over JO62QM; satellite menu, own
 # satellites, compute ISSZARYA, track. The figures on the screen are those
 # of the ISS set converted by hand (epoch 126314.17503267, decay the TLE's
 # n-dot/2 field 0.00009346 as written: the model runs the whole time since
 # the epoch at the mean motion of the day, so its phase gains Decay*dt^2;
 # revolution 59438) through propagation_reference.py.
+check "the import keeps the two lines" [ "$(sed -n 2,3p "$E2E_DIR/amateur.txt")" = "$(cat "$E2E_DIR/ISSZARYA.TLE")" ]
 printf '\006JO62QM' >"$E2E_DIR/QTH.dat"
+export WELLWERK_MODEL=simple
 start 80 25 X S
+unset WELLWERK_MODEL
 check "main menu appears" wait_for "Bitte Ihre Wahl ?" 10
 keys 7
 check "clock screen" wait_for "MS DOS Systemuhrzeit in UTC stellen." 5

@@ -224,4 +224,14 @@ TEST(TwoLineElementsTest, CutAndChanged) {
   expectEveryFlip(fuzz::CheckTwoLineElements, text, 12, 69, Flip::EveryValue);
 }
 
+TEST_F(LoaderTest, TwoLineFileBesideTheElementFile) {
+  const std::string line1 = "1 25544U 98067A   26314.17503267  .00009346  00000+0  17575-3 0  9996";
+  const std::string line2 = "2 25544  51.6322 297.6644 0007292   8.9462 351.1656 15.49289712594382";
+  const std::string text = line1 + "\n" + line2 + "\n";
+  expectEveryCut(fuzz::CheckTwoLineFile, text);
+  // Line 1 through every value of each byte of the epoch and the drag
+  // terms, which decide between SGP4, the own model and the message.
+  expectEveryFlip(fuzz::CheckTwoLineFile, text, 18, 44, Flip::EveryValue);
+}
+
 }  // namespace

@@ -11,10 +11,18 @@ velocity differs from the derivative of its position (up to about 0.1 m/s).
 Prints, per set, "S|line1|line2", then per moment
 "L minutes jd lat lon az el range rate quotient sublat sublon height speed footprint"
 for the orbit test to compare with.
+
+screen_figures() gives, for the end-to-end tests, every figure the tracking
+screen shows of a satellite SGP4 computes, by the definitions of the
+program's README: the mean anomaly from SGP4's mean elements, the orbit
+number from the set's revolution number and the ascending passes of the
+mean argument of latitude (counted here by stepping from the epoch), the
+surface distances on the sphere of the equator radius, the squint from the
+true anomaly of the mean orbit.
 """
 import math
 
-from sgp4.api import WGS72, Satrec
+from sgp4.api import WGS72, Satrec, jday
 from sgp4.propagation import gstime
 
 A = 6378.137
@@ -142,6 +150,72 @@ def look(sat, lat, lon, minutes):
     return jd, el, (az, el, rng, rate, quotient, sublat, sublon, height, speed, footprint)
 
 
+def mean_elements(sat, minutes):
+    """SGP4's mean anomaly, perigee and eccentricity at a moment."""
+    state(sat, minutes)
+    return sat.mm, sat.om, sat.em
+
+
+def orbit_number(sat, revolution, minutes):
+    """The revolution number at epoch plus the ascending passes of the mean
+    argument of latitude since: unwrapped in steps of at most 5 minutes."""
+    def latitude_argument(t):
+        mm, om, _ = mean_elements(sat, t)
+        return mm + om
+    start = latitude_argument(0.0)
+    total = start
+    steps = max(1, int(math.ceil(abs(minutes) / 5.0)))
+    last = start
+    for k in range(1, steps + 1):
+        now = latitude_argument(minutes * k / steps)
+        total += (now - last + math.pi) % (2 * math.pi) - math.pi
+        last = now
+    return revolution + math.floor(total / (2 * math.pi)) - math.floor(start / (2 * math.pi))
+
+
+def true_anomaly(m, e):
+    big = m if e < 0.8 else math.pi
+    for _ in range(50):
+        d = (big - e * math.sin(big) - m) / (1 - e * math.cos(big))
+        big -= d
+        if abs(d) < 1e-12:
+            break
+    return math.degrees(math.atan2(math.sqrt(1 - e * e) * math.sin(big), math.cos(big) - e)) % 360.0
+
+
+def screen_figures(line1, line2, lat, lon, year, month, day, hour, minute, second):
+    """Every tracking-screen figure at a UTC moment, from an observer at
+    geodetic lat, lon (degrees) on the WGS-84 ellipsoid."""
+    sat = Satrec.twoline2rv(line1, line2, WGS72)
+    jd, fr = jday(year, month, day, hour, minute, second)
+    minutes = ((jd - sat.jdsatepoch) + (fr - sat.jdsatepochF)) * 1440.0
+    _, el, (az, _, rng, rate, _, sublat, sublon, height, speed, footprint) = look(sat, lat, lon, minutes)
+    mm, _, em = mean_elements(sat, minutes)
+    ma = math.degrees(mm) % 360.0
+    p1, p2 = math.radians(sublat), math.radians(lat)
+    cos_arc = math.sin(p1) * math.sin(p2) + math.cos(p1) * math.cos(p2) * math.cos(math.radians(sublon - lon))
+    gamma = math.degrees(math.acos(max(-1.0, min(1.0, cos_arc))))
+    ground = A * math.radians(gamma)
+    # The squint of a satellite held along its line of apsides (no attitude
+    # offset) with the default schedule's middle of mode L/J, MA 128.
+    nadir = 90.0 - (el + gamma)
+    q = abs(true_anomaly(mm, em) - 180.0)
+    units = round(256.0 * ma / 360.0)
+    east = lon > sublon
+    if 0 <= units <= 128:
+        q += nadir if east else -nadir
+    elif units <= 256:
+        q += -nadir if east else nadir
+    revolution = int(line2[63:68])
+    return {
+        'az': az, 'el': el, 'footprint': footprint, 'ma_deg': ma, 'ma_units': 256.0 * ma / 360.0, 'height': height,
+        'speed_kmh': 3600.0 * speed, 'bridge': 0.0 if el < 0 else ground + footprint,
+        'ground': ground, 'sat_lon': sublon, 'sat_lat': sublat,
+        'orbit': orbit_number(sat, revolution, minutes), 'squint': abs(q),
+        'range': rng, 'rate': rate,
+    }
+
+
 def main():
     for line1, line2 in SETS:
         sat = Satrec.twoline2rv(line1, line2, WGS72)
@@ -161,4 +235,27 @@ def main():
                 print('L %r %r %r %r ' % (t, jd, lat, lon) + ' '.join(repr(x) for x in figures))
 
 
-main()
+# The moments of the screen figures: UTC, before, at and after the epochs.
+SCREEN_MOMENTS = [(2026, 11, 10, 5, 17, 23), (2026, 11, 12, 13, 2, 41), (2026, 11, 17, 22, 48, 7)]
+SCREEN_KEYS = ['az', 'el', 'range', 'rate', 'sat_lat', 'sat_lon', 'height', 'speed_kmh',
+               'footprint', 'ground', 'bridge', 'ma_deg', 'orbit', 'squint']
+
+
+def screen_main():
+    """Per set "S|line1|line2", then per moment
+    "F lat lon year month day hour minute second " and SCREEN_KEYS' figures."""
+    for line1, line2 in SETS:
+        print('S|%s|%s' % (line1, line2))
+        for lat, lon in OBSERVERS:
+            for moment in SCREEN_MOMENTS:
+                w = screen_figures(line1, line2, lat, lon, *moment)
+                print('F %r %r %d %d %d %d %d %d ' % ((lat, lon) + moment) +
+                      ' '.join(repr(w[k]) for k in SCREEN_KEYS))
+
+
+if __name__ == '__main__':
+    import sys
+    if sys.argv[1:] == ['screen']:
+        screen_main()
+    else:
+        main()

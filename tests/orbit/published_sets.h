@@ -32,4 +32,17 @@ inline const std::string kIss2008 =
     "1 25544U 98067A   08264.51782528 -.00002182  00000-0 -11606-4 0  2927\n"
     "2 25544  51.6416 247.4627 0006703 130.5360 325.0288 15.72125391563537\n";
 
+// Made up from the ISS set above: its drag term B* raised to 0.05, so that
+// SGP4 has it decayed (error 6) from about 7.6 days after the epoch on.
+inline const std::string kDecayingIss =
+    "ISS (ZARYA)\n"
+    "1 25544U 98067A   26314.17503267  .00009346  00000+0  50000-1 0  9994\n" +
+    kIss2 + "\n";
+// Made up: perigee inside the earth (e 0.5 at 15.5 revolutions a day, at
+// perigee at the epoch); the entry screen takes it, SGP4 has it decayed at
+// its epoch already.
+inline const std::string kInsideTheEarth =
+    "1 99002U 26001A   26314.50000000  .00000000  00000+0  00000+0 0  9998\n"
+    "2 99002  51.6000 100.0000 5000000  90.0000   0.0000 15.50000000 10001\n";
+
 }  // namespace published

@@ -33,11 +33,16 @@ step() {
 
 version=$(sed -n 's/^project(wellwerk VERSION \([0-9.]*\).*/\1/p' "$src/CMakeLists.txt")
 arch=$(dpkg --print-architecture)
-build="$scratch/build"
-step "configure (Release)" cmake -S "$src" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DWELLWERK_TESTS=OFF
-step "build" cmake --build "$build"
-step "cpack -G DEB" bash -c "cd '$build' && cpack -G DEB"
-deb="$build/wellwerk_${version}_${arch}.deb"
+# ./test hands over its Release build (WELLWERK_RELEASE_BUILD), so that two
+# cores do not build the same sources twice; alone, the test builds its own.
+build=${WELLWERK_RELEASE_BUILD:-}
+if [ -z "$build" ] || [ ! -f "$build/CPackConfig.cmake" ]; then
+  build="$scratch/build"
+  step "configure (Release)" cmake -S "$src" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DWELLWERK_TESTS=OFF
+  step "build" cmake --build "$build"
+fi
+step "cpack -G DEB" bash -c "cd '$build' && cpack -G DEB -B '$scratch/package'"
+deb="$scratch/package/wellwerk_${version}_${arch}.deb"
 check "the package is wellwerk_${version}_${arch}.deb" test -f "$deb"
 
 field() { dpkg-deb -f "$deb" "$1"; }

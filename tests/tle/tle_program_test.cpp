@@ -249,15 +249,78 @@ TEST(TleList, EpochAgeAndOldSets) {
   const Outcome r = RunWith({"--list"});
   EXPECT_EQ(r.status, kExitDone);
   EXPECT_EQ(r.out,
-            "Name      Epoche (UTC)           Alter (Tage)\n"
-            "ISSZARYA  10.11.2026 04:12:03             9.8 *\n"
-            "CSSTIANH  10.11.2026 00:34:30            10.0 *\n"
-            "SSOT      10.11.2026 07:57:12             9.7 *\n"
-            "GOES19    10.11.2026 06:54:00             9.7\n"
+            "Name      Epoche (UTC)           Alter (Tage)    Modell\n"
+            "ISSZARYA  10.11.2026 04:12:03             9.8 *  SGP4\n"
+            "CSSTIANH  10.11.2026 00:34:30            10.0 *  SGP4\n"
+            "SSOT      10.11.2026 07:57:12             9.7 *  SGP4\n"
+            "GOES19    10.11.2026 06:54:00             9.7    SGP4\n"
             "GONE      (keine Elementdatei GONE.DAT)\n"
             "../X      (ungültiger Name, keine Datei gelesen)\n"
             "SHORT     (Elementdatei unlesbar)\n"
             "* veraltet: älter als 7 Tage (mittlere Bewegung über 11 Umläufe/Tag) bzw. 30 Tage\n");
+}
+
+TEST(TleImport, TheTwoLinesGoBesideAndBeforeTheElementFile) {
+  fake::ScratchDirectory dir;
+  fake::WriteFileBytes(dir.Path() / "iss.txt", published::kIss);
+  ASSERT_EQ(RunWith({"iss.txt"}).status, kExitDone);
+  EXPECT_EQ(fake::ReadFileBytes(dir.Path() / "ISSZARYA.TLE"),
+            published::kIss1 + "\n" + published::kIss2 + "\n");
+  // The two lines cannot be written: neither is the element file, nor the
+  // name registered; the old files stay.
+  fake::WriteFileBytes(dir.Path() / "css.txt", published::kCss);
+  platform::Files files;
+  files.Faults().Arm("CSSTIANH.TLE", platform::FileOp::Write, 1, 150);
+  std::istringstream in;
+  std::ostringstream out, err;
+  EXPECT_EQ(RunTleProgram({"css.txt"}, in, out, err, files, kNow), kExitNothingDone);
+  EXPECT_EQ(err.str(),
+            "wellwerk-tle: CSSTIANH.TLE: nicht geschrieben: Diskette ist schreibgeschützt "
+            "(Code 150)\n");
+  EXPECT_FALSE(std::filesystem::exists(dir.Path() / "CSSTIANH.TLE"));
+  EXPECT_FALSE(std::filesystem::exists(dir.Path() / "CSSTIANH.DAT"));
+  EXPECT_EQ(Registered(dir), std::vector<std::string>{"ISSZARYA"});
+}
+
+TEST(TleList, TheModelOfEachOwnSatellite) {
+  fake::ScratchDirectory dir;
+  fake::WriteFileBytes(dir.Path() / "sets.txt", kThree + kGoes);
+  ASSERT_EQ(RunWith({"sets.txt"}).status, kExitDone);
+  fake::WriteFileBytes(dir.Path() / "more.txt", published::kInsideTheEarth);
+  ASSERT_EQ(RunWith({"--name", "99002=INSIDE", "more.txt"}).status, kExitDone);
+  fake::WriteFileBytes(dir.Path() / "decay.txt", published::kDecayingIss);
+  ASSERT_EQ(RunWith({"--name", "25544=DECAYS", "decay.txt"}).status, kExitDone);
+  platform::Files files;
+  // CSS: typed anew at another epoch; SSOT: its two lines broken; GOES:
+  // no two lines (a set of the entry screen).
+  orbit::KeplerElementSet css;
+  ASSERT_TRUE(orbit::UnpackElementSet(fake::ReadFileBytes(dir.Path() / "CSSTIANH.DAT"), css));
+  css.Epoch = 126314.5;
+  ASSERT_EQ(satellite::StoreElementSetFile(files, "CSSTIANH.DAT", css), 0);
+  fake::WriteFileBytes(dir.Path() / "SSOT.TLE", "1 38011U\n");
+  std::filesystem::remove(dir.Path() / "GOES19.TLE");
+  // The decaying set is decayed 10 days after its epoch, the test's now.
+  const Outcome r = RunWith({"--list"});
+  EXPECT_EQ(r.status, kExitDone);
+  EXPECT_EQ(r.out,
+            "Name      Epoche (UTC)           Alter (Tage)    Modell\n"
+            "ISSZARYA  10.11.2026 04:12:03             9.8 *  SGP4\n"
+            "CSSTIANH  10.11.2026 12:00:00             9.5 *  eigenes (Elemente geändert)\n"
+            "SSOT      10.11.2026 07:57:12             9.7 *  eigenes (.TLE unlesbar)\n"
+            "GOES19    10.11.2026 06:54:00             9.7    eigenes (keine .TLE)\n"
+            "INSIDE    10.11.2026 12:00:00             9.5 *  eigenes (SGP4-Fehler 6)\n"
+            "DECAYS    10.11.2026 04:12:03             9.8 *  eigenes (SGP4: verglüht)\n"
+            "* veraltet: älter als 7 Tage (mittlere Bewegung über 11 Umläufe/Tag) bzw. 30 Tage\n");
+  // With the simple model asked for, every one is the own model's.
+  std::istringstream in;
+  std::ostringstream out, err;
+  EXPECT_EQ(RunTleProgram({"--list"}, in, out, err, files, kNow, true), kExitDone);
+  EXPECT_EQ(out.str().find("SGP4"), std::string::npos);
+  std::size_t simple = 0;
+  for (std::size_t at = out.str().find("eigenes (WELLWERK_MODEL=simple)\n");
+       at != std::string::npos; at = out.str().find("eigenes (WELLWERK_MODEL=simple)\n", at + 1))
+    ++simple;
+  EXPECT_EQ(simple, 6u);
 }
 
 TEST(TleList, TheEdgeOfTheAgeLimits) {
@@ -282,7 +345,7 @@ TEST(TleList, TheEdgeOfTheAgeLimits) {
     std::istringstream in;
     std::ostringstream out, err;
     RunTleProgram({"--list"}, in, out, err, files, kNow + c.secondsLater);
-    EXPECT_EQ(out.str().find(" *\n") != std::string::npos, c.old)
+    EXPECT_EQ(out.str().find(" *  ") != std::string::npos, c.old)
         << c.meanMotion << " " << c.secondsLater << "\n"
         << out.str();
   }
