@@ -1,0 +1,138 @@
+#include "programs/wellwerk-passes/pass_models.h"
+
+#include <cmath>
+
+#include "locator/locator_conversions.h"
+#include "orbit/two_line_elements.h"
+#include "platform/clock.h"
+#include "platform/cp437.h"
+#include "platform/number_conversion.h"
+
+namespace passes {
+namespace {
+
+constexpr double kSecondsPerDay = 86400.0;
+
+ModelChoice ownModel(std::string note = {}) {
+  ModelChoice choice;
+  choice.note = std::move(note);
+  return choice;
+}
+
+orbit::Sgp4Elements sgp4Fields(const orbit::TwoLineElementSet& set) {
+  orbit::Sgp4Elements e;
+  e.epochJulianDate = orbit::TleEpochJulianDate(set.EpochYear, set.EpochDay);
+  e.bstar = set.Bstar;
+  e.meanMotionDotHalf = set.MeanMotionDot;
+  e.meanMotionDdotSixth = set.MeanMotionDdot;
+  e.inclinationDeg = set.Inclination;
+  e.raanDeg = set.Raan;
+  e.eccentricity = set.Eccentricity;
+  e.argPerigeeDeg = set.ArgPerigee;
+  e.meanAnomalyDeg = set.MeanAnomaly;
+  e.meanMotionRevPerDay = set.MeanMotion;
+  return e;
+}
+
+// Seconds since 1970 of an Epoch field (YYDDD.ddd, YY from 1900).
+double epochUnixSeconds(double epoch) {
+  const double yy = std::trunc(epoch / 1000);
+  const double jd = orbit::TleEpochJulianDate(1900 + static_cast<int>(yy), epoch - yy * 1000);
+  return (jd - orbit::kUnixEpochJulianDate) * kSecondsPerDay;
+}
+
+}  // namespace
+
+bool SimpleModelRequested(const char* value) {
+  if (value == nullptr) return false;
+  std::string text(value);
+  for (char& c : text)
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+  return text == "simple";
+}
+
+ModelChoice ChooseModel(platform::Files& files, std::string_view name,
+                        const orbit::KeplerElementSet& elements, bool builtIn, bool simpleModel) {
+  if (builtIn || simpleModel) return ownModel();
+  const std::string file = std::string(name) + ".TLE";
+  std::string text;
+  const int code = platform::ReadWholeFile(files, file, text);
+  if (code == 2) return ownModel();
+  const std::string shown = platform::CpToUtf8(file);
+  if (code) return ownModel(shown + " nicht lesbar (DOS-Code " + std::to_string(code) + ")");
+  const orbit::TleReadResult read = orbit::ReadTwoLineElements(text);
+  if (read.Sets.size() != 1 || !read.Errors.empty())
+    return ownModel(shown + " enthält keinen lesbaren Zwei-Zeilen-Satz");
+  const orbit::TwoLineElementSet& set = read.Sets.front();
+  // The same conversion wellwerk-tle stores the Epoch with, so equal text
+  // gives the equal double.
+  if (static_cast<double>(platform::ParseDosReal(orbit::EpochText(set))) != elements.Epoch)
+    return ownModel();
+  ModelChoice choice;
+  choice.kind = ModelKind::kSgp4;
+  choice.set = sgp4Fields(set);
+  if (orbit::Sgp4Init(choice.set).error != orbit::Sgp4Error::kNone)
+    return ownModel(shown + ": SGP4 kann diesen Satz nicht rechnen");
+  return choice;
+}
+
+PassModel::PassModel(const ModelChoice& choice, const orbit::KeplerElementSet& elements,
+                     std::string_view name, std::string_view locator)
+    : kind_(choice.kind), elements_(elements), name_(name) {
+  const double latitude = static_cast<double>(locator::LocatorLatitude(locator));
+  const double longitude = static_cast<double>(locator::LocatorLongitude(locator));
+  observer_ = orbit::ObserverAt(latitude, longitude);
+  station_ = orbit::TopocentreOf({latitude, longitude, 0.0});
+  double meanMotion = elements.MeanMotion;
+  double eccentricity = elements.Eccentricity;
+  if (kind_ == ModelKind::kSgp4) {
+    sgp4_ = orbit::Sgp4Init(choice.set);
+    epochUnix_ = (choice.set.epochJulianDate - orbit::kUnixEpochJulianDate) * kSecondsPerDay;
+    meanMotion = choice.set.meanMotionRevPerDay;
+    eccentricity = choice.set.eccentricity;
+  } else {
+    epochUnix_ = epochUnixSeconds(elements.Epoch);
+  }
+  speedBound_ = orbit::PassSpeedBound(meanMotion, eccentricity);
+  period_ = orbit::PassPeriodSeconds(meanMotion);
+}
+
+orbit::PassLook PassModel::LookAt(double unixSeconds) {
+  return kind_ == ModelKind::kSgp4 ? sgp4Look(unixSeconds) : ownLook(unixSeconds);
+}
+
+orbit::PassLook PassModel::sgp4Look(double unixSeconds) const {
+  const orbit::Sgp4State state = orbit::Sgp4Propagate(sgp4_, (unixSeconds - epochUnix_) / 60.0);
+  if (state.error != orbit::Sgp4Error::kNone) return {false, 0, 0, 0};
+  const orbit::Look look = orbit::LookAtSatellite(station_, state.position, state.velocity,
+                                                  orbit::JulianDateFromUnix(unixSeconds))
+                               .look;
+  return {true, look.azimuthDeg, look.elevationDeg, look.rangeKm};
+}
+
+orbit::PassLook PassModel::ownLook(double unixSeconds) {
+  const double dayFloor = std::floor(unixSeconds / kSecondsPerDay);
+  if (!std::isfinite(dayFloor)) return {false, 0, 0, 0};
+  const auto day = static_cast<int64_t>(dayFloor);
+  const platform::DosDate civil = platform::CivilFromDays(day);
+  const orbit::WorkingDate date{civil.day, civil.month, civil.year - 1900};
+  if (!prepared_ || day != preparedDay_) {
+    orbit_ = orbit::PrepareOrbit(elements_, elements_.MeanMotion, name_, date);
+    preparedDay_ = day;
+    prepared_ = true;
+  }
+  orbit::KeplerElementSet decayed = elements_;
+  decayed.MeanMotion = orbit_.MeanMotion;
+  const double hours = (unixSeconds - dayFloor * kSecondsPerDay) / 3600.0;
+  orbit::ComputePosition(decayed, observer_, date, hours, orbit_);
+  // Slant range from the earth's centre angle between station and satellite.
+  const double r = orbit_.Radius;
+  const double gamma = orbit_.CentralAngle * 3.14159265358979323846 / 180.0;
+  const double range = std::sqrt(r * r + orbit::kEarthRadius * orbit::kEarthRadius -
+                                 2 * r * orbit::kEarthRadius * std::cos(gamma));
+  if (!std::isfinite(orbit_.Elevation) || !std::isfinite(orbit_.Azimuth) || !std::isfinite(range))
+    return {false, 0, 0, 0};
+  return {true, orbit_.Azimuth, orbit_.Elevation, range};
+}
+
+}  // namespace passes
