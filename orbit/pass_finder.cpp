@@ -11,41 +11,80 @@ constexpr double kPi = 3.14159265358979323846;
 constexpr double kDegree = kPi / 180.0;
 constexpr double kGravity = 398600.8;                // km^3/s^2, earth
 constexpr double kEarthTurn = 7.292115146706979e-5;  // rad/s
-// Near the limit the step stays this long; a pass shorter than it is
-// found by the search for a highest point just below the limit.
-constexpr double kShortestStep = 20.0;  // s
-// AOS and LOS are bracketed to this, the highest point searched to half of it.
+// Near the limit the step stays this long, so a pass of a minute always
+// has a sample in it; a shorter one is found by the search for a highest
+// point near the limit.
+constexpr double kShortestStep = 50.0;  // s
+// A highest sample is searched out when the parabola through it and its
+// neighbours comes this close to the limit: between samples near the
+// horizon the elevation is smooth, the parabola good to hundredths.
+constexpr double kSearchBelowLimit = 1.0;  // degrees
+// AOS and LOS are bracketed to this, the highest point searched to a
+// quarter of it (a long pass of a high orbit is flat at the top).
 constexpr double kTimeTolerance = 1.0;  // s
-// Below the limit a step may cover a quarter of the orbit; above it a
+// A look this close to the crossing ends the search for it.
+constexpr double kCloseEnough = 0.1;  // s
+// Below the limit a step may cover half the orbit; above it a
 // twenty-fourth, so that the highest point is bracketed by the samples.
-constexpr double kBelowStepsPerOrbit = 4.0;
+constexpr double kBelowStepsPerOrbit = 2.0;
 constexpr double kAboveStepsPerOrbit = 24.0;
 // A moment the model cannot give counts as far below the horizon.
 constexpr double kNoElevation = -90.0;
+// The station as the central-angle bound sees it: on a sphere of a mean
+// radius, its vertical the radius. Ellipsoid, geodetic vertical and the
+// own model's sphere differ from that by less than this margin.
+constexpr double kMeanEarthRadius = 6371.0;  // km
+constexpr double kCentralMargin = 0.5 * kDegree;
 
 struct Sample {
   double t = 0;
   PassLook look;
+  double clear = 0;  // s before and after t in which it surely stays on its side
 };
 
 double elevationOf(const PassLook& look) {
   return look.valid ? look.elevationDeg : kNoElevation;
 }
 
-// How long the satellite surely stays on its side of the limit: its
-// direction turns at most speed/range radians a second while the range
-// shrinks at most at that speed, which integrates to
-// range * (1 - exp(-margin)) / speed.
-double safeStep(const PassLook& look, double marginDeg, double speed) {
+// How long the satellite surely stays on its side of the limit, by its
+// direction from the station: that turns at most speed/range radians a
+// second while the range shrinks at most at that speed, which integrates
+// to range * (1 - exp(-margin)) / speed.
+double directionStep(const PassLook& look, double marginDeg, double speed) {
   if (!(look.rangeKm > 0) || !(speed > 0)) return 0;
   return look.rangeKm * (-std::expm1(-marginDeg * kDegree)) / speed;
 }
 
-// The most the elevation can change within `seconds` of a look.
-double largestChange(const PassLook& look, double seconds, double speed) {
-  const double closing = speed * seconds;
-  if (!(look.rangeKm > closing)) return 180.0;
-  return -std::log1p(-closing / look.rangeKm) / kDegree;
+// The central angle between station and satellite (from the earth's
+// centre) and the satellite's distance from the centre, from a look.
+struct Central {
+  double angle = 0;  // rad
+  double radius = 0;
+};
+Central centralOf(const PassLook& look) {
+  const double s = std::sin(look.elevationDeg * kDegree);
+  const double up = kMeanEarthRadius + look.rangeKm * s;
+  const double across = look.rangeKm * std::cos(look.elevationDeg * kDegree);
+  return {std::atan2(across, up), std::hypot(across, up)};
+}
+
+// The central angle at which a satellite at `radius` stands at the limit.
+double limitAngle(double radius, double limitDeg) {
+  const double c = kMeanEarthRadius * std::cos(limitDeg * kDegree) / radius;
+  if (c >= 1) return 0;  // it never gets above the limit at that height
+  return std::acos(c) - limitDeg * kDegree;
+}
+
+// The same by its direction from the earth's centre: to rise it must come
+// inside the limit's circle at apogee height, to set get outside the one
+// at perigee height, turning at most at the angular rate bound.
+double centralStep(const PassLook& look, bool above, double limitDeg, const PassOrbit& orbit) {
+  if (!(look.rangeKm > 0) || !(orbit.angularRateBound > 0)) return 0;
+  const Central c = centralOf(look);
+  const double gap = above ? limitAngle(orbit.perigeeKm, limitDeg) - c.angle
+                           : c.angle - limitAngle(orbit.apogeeKm, limitDeg);
+  const double step = (gap - kCentralMargin) / orbit.angularRateBound;
+  return std::isfinite(step) ? step : 0;
 }
 
 class Finder {
@@ -53,29 +92,32 @@ class Finder {
   Finder(const PassLookFunction& look, const PassSearch& search)
       : look_(look),
         search_(search),
-        period_(search.periodSeconds > 0 && std::isfinite(search.periodSeconds)
-                    ? search.periodSeconds
+        period_(search.orbit.periodSeconds > 0 && std::isfinite(search.orbit.periodSeconds)
+                    ? search.orbit.periodSeconds
                     : 86400.0) {}
 
   PassList Run() {
     Sample now = sample(search_.from);
     if (!now.look.valid) return failed(search_.from);
-    history_ = {now};
     if (above(now)) startPass(now, now, true);
+    now.clear = clearance(now);
+    history_ = {now};
     while (now.t < search_.to) {
       const double next = std::min(now.t + step(now), search_.to);
-      const Sample ahead = sample(next);
+      Sample ahead = sample(next);
       if (!ahead.look.valid) return failed(firstFailure(now.t, next));
       if (inPass_) {
         followPass(now, ahead);
       } else if (above(ahead)) {
         startPass(now, ahead, false);
       } else {
+        ahead.clear = clearance(ahead);
         history_.push_back(ahead);
         if (history_.size() > 3) history_.erase(history_.begin());
         lookBelowLimit();
       }
       now = ahead;
+      now.clear = clearance(now);
     }
     if (inPass_) endPass(now, true);
     PassList list;
@@ -96,29 +138,47 @@ class Finder {
   double excess(const Sample& s) const { return elevationOf(s.look) - search_.minElevationDeg; }
   bool above(const Sample& s) const { return excess(s) >= 0; }
 
+  // Either bound holds; the longer is taken.
+  double clearance(const Sample& s) const {
+    const PassOrbit& orbit = search_.orbit;
+    return std::max(directionStep(s.look, std::fabs(excess(s)), orbit.speedBoundKmPerS),
+                    centralStep(s.look, above(s), search_.minElevationDeg, orbit));
+  }
+
   double step(const Sample& s) const {
-    const double margin = std::fabs(excess(s));
     const double perOrbit = inPass_ ? kAboveStepsPerOrbit : kBelowStepsPerOrbit;
     const double longest = std::max(kShortestStep, period_ / perOrbit);
-    return std::clamp(safeStep(s.look, margin, search_.maxSpeedKmPerS), kShortestStep, longest);
+    return std::clamp(s.clear, kShortestStep, longest);
   }
 
   // The moment between a sample on one side of the limit and one on the
   // other where the elevation crosses it: regula falsi with the Illinois
-  // weighting, every third step a bisection, down to kTimeTolerance.
+  // weighting, a bisection when two steps have not halved the bracket.
+  // Done when a look lies within a tenth of a second of the crossing by
+  // the slope across the bracket, or the bracket is kTimeTolerance wide.
   Sample crossing(Sample a, Sample b) const {
     double fa = excess(a);
     double fb = excess(b);
     int side = 0;
-    for (int k = 1; std::fabs(b.t - a.t) > kTimeTolerance; ++k) {
+    double widthBefore = std::fabs(b.t - a.t);
+    for (int k = 1; std::fabs(b.t - a.t) > kTimeTolerance && k < 64; ++k) {
+      // Two false-position steps that did not halve the bracket: bisect.
+      const double width = std::fabs(b.t - a.t);
+      bool bisect = false;
+      if (k % 3 == 0) {
+        bisect = width > widthBefore / 2;
+        widthBefore = width;
+      }
       double t = (a.t + b.t) / 2;
-      if (k % 3 != 0 && fb != fa) {
+      if (!bisect && fb != fa) {
         const double guard = kTimeTolerance / 4;
         t = std::clamp((a.t * fb - b.t * fa) / (fb - fa), std::min(a.t, b.t) + guard,
                        std::max(a.t, b.t) - guard);
       }
       const Sample c = sample(t);
       const double fc = excess(c);
+      const double slope = (excess(b) - excess(a)) / (b.t - a.t);
+      if (std::fabs(fc) <= std::fabs(slope) * kCloseEnough) return c;
       if ((fc >= 0) == (fb >= 0)) {
         b = c;
         fb = fc;
@@ -143,19 +203,25 @@ class Finder {
   static PassPoint point(const Sample& s) { return {s.t, s.look.azimuthDeg, elevationOf(s.look)}; }
 
   // The highest elevation in [left, right]: Brent's search for an extreme
-  // (golden sections with parabolic steps), the ends included.
-  Sample highest(const Sample& left, const Sample& right) const {
+  // (golden sections with parabolic steps), the ends included. It starts
+  // from `inner`, the highest sample between them, and its neighbours, so
+  // that the first step is already the parabola's.
+  Sample highest(const Sample& left, const Sample& inner, const Sample& right) const {
     constexpr double kGolden = 0.3819660112501051;
     double a = left.t;
     double b = right.t;
-    Sample best = sample(a + kGolden * (b - a));
-    double w = best.t;
-    double v = best.t;
-    double fw = -elevationOf(best.look);
-    double fv = fw;
+    const bool inside = inner.t > a && inner.t < b;
+    Sample best = inside ? inner : sample(a + kGolden * (b - a));
+    const bool leftHigher = elevationOf(left.look) >= elevationOf(right.look);
+    const Sample& second = leftHigher ? left : right;
+    const Sample& third = leftHigher ? right : left;
+    double w = inside ? second.t : best.t;
+    double v = inside ? third.t : best.t;
+    double fw = inside ? -elevationOf(second.look) : -elevationOf(best.look);
+    double fv = inside ? -elevationOf(third.look) : fw;
     double d = 0;
-    double e = 0;
-    const double tol = kTimeTolerance / 2;
+    double e = inside ? b - a : 0;
+    const double tol = kTimeTolerance / 4;
     for (int k = 0; k < 100; ++k) {
       const double x = best.t;
       const double fx = -elevationOf(best.look);
@@ -247,7 +313,7 @@ class Finder {
   // the best one.
   void endPass(const Sample& end, bool atTo) {
     const Sample right = bestRight_ ? *bestRight_ : end;
-    const Sample top = highest(bestLeft_, right);
+    const Sample top = highest(bestLeft_, best_, right);
     current_.highest = point(top);
     current_.los = point(end);
     current_.endsAtTo = atTo;
@@ -255,8 +321,10 @@ class Finder {
     inPass_ = false;
   }
 
-  // Below the limit: a highest sample close enough to the limit that the
-  // elevation between its neighbours might reach it is searched out.
+  // Below the limit: a highest sample whose neighbours are too far for the
+  // bounds to clear the time between them (the steps there were the
+  // shortest) is searched out; near the horizon a satellite has one
+  // highest point within so short a time.
   void lookBelowLimit() {
     if (history_.size() < 3) return;
     const Sample& s0 = history_[history_.size() - 3];
@@ -264,9 +332,9 @@ class Finder {
     const Sample& s2 = history_.back();
     const double e1 = elevationOf(s1.look);
     if (!(e1 > elevationOf(s0.look) && e1 >= elevationOf(s2.look))) return;
-    const double span = std::max(s1.t - s0.t, s2.t - s1.t);
-    if (e1 + largestChange(s1.look, span, search_.maxSpeedKmPerS) < search_.minElevationDeg) return;
-    const Sample top = highest(s0, s2);
+    if (s1.t - s0.t <= s0.clear + s1.clear && s2.t - s1.t <= s1.clear + s2.clear) return;
+    if (parabolaTop(s0, s1, s2) < search_.minElevationDeg - kSearchBelowLimit) return;
+    const Sample top = highest(s0, s1, s2);
     if (!above(top)) return;
     Pass p;
     p.aos = point(crossing(s0, top));
@@ -274,6 +342,21 @@ class Finder {
     p.los = point(crossing(top, s2));
     passes_.push_back(p);
     history_ = {s2};
+  }
+
+  // The top of the parabola through three samples (the highest sample when
+  // they do not bend down).
+  static double parabolaTop(const Sample& s0, const Sample& s1, const Sample& s2) {
+    const double e0 = elevationOf(s0.look);
+    const double e1 = elevationOf(s1.look);
+    const double e2 = elevationOf(s2.look);
+    const double slope01 = (e1 - e0) / (s1.t - s0.t);
+    const double slope12 = (e2 - e1) / (s2.t - s1.t);
+    const double bend = (slope12 - slope01) / (s2.t - s0.t);
+    if (!(bend < 0)) return std::max({e0, e1, e2});
+    // p(t) = e0 + slope01 (t - t0) + bend (t - t0)(t - t1), at p'(t) = 0.
+    const double t = (s0.t + s1.t) / 2 - slope01 / (2 * bend);
+    return e0 + slope01 * (t - s0.t) + bend * (t - s0.t) * (t - s1.t);
   }
 
   // The first second at which the model gives nothing, between a good
@@ -314,22 +397,31 @@ PassList FindPasses(const PassLookFunction& look, const PassSearch& search) {
   return Finder(look, search).Run();
 }
 
-double PassPeriodSeconds(double meanMotionRevPerDay) {
-  if (!(meanMotionRevPerDay > 0) || !std::isfinite(meanMotionRevPerDay)) return 0;
-  return 86400.0 / meanMotionRevPerDay;
-}
-
-double PassSpeedBound(double meanMotionRevPerDay, double eccentricity) {
-  // A set no model can fly gets a bound above any orbit's, so the steps
-  // stay short rather than wrong.
+PassOrbit PassOrbitOf(double meanMotionRevPerDay, double eccentricity) {
   constexpr double kFastest = 20.0;  // km/s
-  if (!(meanMotionRevPerDay > 0) || !std::isfinite(meanMotionRevPerDay)) return kFastest;
+  PassOrbit o;
+  if (!(meanMotionRevPerDay > 0) || !std::isfinite(meanMotionRevPerDay)) {
+    o.periodSeconds = 0;
+    o.speedBoundKmPerS = kFastest;
+    o.angularRateBound = kFastest / kMeanEarthRadius;
+    o.perigeeKm = kMeanEarthRadius;
+    o.apogeeKm = 1e7;
+    return o;
+  }
   const double e = std::clamp(eccentricity, 0.0, 0.99);
   const double n = meanMotionRevPerDay * 2 * kPi / 86400.0;
   const double axis = std::cbrt(kGravity / (n * n));
+  const double perigee = axis * (1 - e);
+  const double apogee = axis * (1 + e);
   const double perigeeSpeed = std::sqrt(kGravity / axis * (1 + e) / (1 - e));
-  // Ten percent for drag, the perturbations and the models' own figures.
-  return std::min(kFastest * 4, 1.1 * (perigeeSpeed + kEarthTurn * axis * (1 + e)) + 0.1);
+  // A tenth more for drag, the perturbations and the models' own figures.
+  o.periodSeconds = 86400.0 / meanMotionRevPerDay;
+  o.speedBoundKmPerS = std::min(4 * kFastest, 1.1 * (perigeeSpeed + kEarthTurn * apogee) + 0.1);
+  o.angularRateBound = 1.1 * (perigeeSpeed / perigee + kEarthTurn);
+  // SGP4's short-period terms move a low orbit's radius by some kilometres.
+  o.perigeeKm = 0.998 * perigee - 20;
+  o.apogeeKm = 1.002 * apogee + 20;
+  return o;
 }
 
 }  // namespace orbit

@@ -3,13 +3,16 @@
 // (LOS), each to the second, for any orbit model that can say where the
 // station sees the satellite at a moment.
 //
-// The coarse step comes from the orbit itself: the satellite cannot move
-// faster over the station's sky than its speed over the ground allows, so
-// from the elevation and range of one look the finder knows how long the
-// satellite surely stays below (or above) the limit and steps that far.
-// Far below the horizon that is many minutes; near it the step is short,
-// and a highest point just below the limit is searched out, so that a
-// pass grazing the limit for a few seconds is still found.
+// The coarse step comes from the orbit itself. The satellite's direction
+// from the station cannot turn faster than its speed over the range
+// allows, and its direction from the earth's centre not faster than its
+// angular speed at perigee; and it rises only inside the circle round the
+// station that the limit cuts at its highest, sets only outside the one at
+// its lowest. So from the elevation and range of one look the finder knows
+// how long the satellite surely stays below (or above) the limit and steps
+// that far: far below the horizon many minutes, near it less, and a
+// highest point just below the limit is searched out, so that a pass
+// grazing the limit for a few seconds is still found.
 #pragma once
 
 #include <functional>
@@ -29,14 +32,21 @@ struct PassLook {
 // Seconds since 1970-01-01 00:00 UTC -> the look then.
 using PassLookFunction = std::function<PassLook(double)>;
 
+// What the steps are bounded by: figures of the orbit with room for the
+// models' perturbations (PassOrbitOf).
+struct PassOrbit {
+  double periodSeconds = 0;
+  double speedBoundKmPerS = 0;  // relative to the turning earth
+  double angularRateBound = 0;  // rad/s, of the direction from the earth's centre, earth-fixed
+  double perigeeKm = 0;         // from the earth's centre
+  double apogeeKm = 0;
+};
+
 struct PassSearch {
   double from = 0;  // seconds since 1970, UTC
   double to = 0;
   double minElevationDeg = 0;
-  // Bound of the satellite's speed relative to the station's ground
-  // (PassSpeedBound) and the orbit's period, which limits the coarse step.
-  double maxSpeedKmPerS = 0;
-  double periodSeconds = 0;
+  PassOrbit orbit;
 };
 
 struct PassPoint {
@@ -71,13 +81,11 @@ struct PassList {
 // period and the speed bound, never by the model's figures.
 PassList FindPasses(const PassLookFunction& look, const PassSearch& search);
 
-// An upper bound of the speed, relative to the turning earth, of a
-// satellite on an orbit of this mean motion (revolutions per day) and
-// eccentricity: the speed at perigee plus the earth's turn at apogee,
-// with room for the models' perturbations.
-double PassSpeedBound(double meanMotionRevPerDay, double eccentricity);
-
-// The orbit's period in seconds.
-double PassPeriodSeconds(double meanMotionRevPerDay);
+// The bounds of an orbit of this mean motion (revolutions per day) and
+// eccentricity: the speed at perigee plus the earth's turn at apogee, the
+// angular speed at perigee plus the earth's turn, each with a tenth more;
+// perigee and apogee 20 km and a fifth of a percent wider. A set no model can fly gets bounds above
+// any orbit's, so the steps stay short rather than wrong.
+PassOrbit PassOrbitOf(double meanMotionRevPerDay, double eccentricity);
 
 }  // namespace orbit

@@ -3,7 +3,6 @@
 #include <cmath>
 
 #include "locator/locator_conversions.h"
-#include "orbit/two_line_elements.h"
 #include "platform/clock.h"
 #include "platform/cp437.h"
 #include "platform/number_conversion.h"
@@ -19,7 +18,16 @@ ModelChoice ownModel(std::string note = {}) {
   return choice;
 }
 
-orbit::Sgp4Elements sgp4Fields(const orbit::TwoLineElementSet& set) {
+// Seconds since 1970 of an Epoch field (YYDDD.ddd, YY from 1900).
+double epochUnixSeconds(double epoch) {
+  const double yy = std::trunc(epoch / 1000);
+  const double jd = orbit::TleEpochJulianDate(1900 + static_cast<int>(yy), epoch - yy * 1000);
+  return (jd - orbit::kUnixEpochJulianDate) * kSecondsPerDay;
+}
+
+}  // namespace
+
+orbit::Sgp4Elements Sgp4ElementsOf(const orbit::TwoLineElementSet& set) {
   orbit::Sgp4Elements e;
   e.epochJulianDate = orbit::TleEpochJulianDate(set.EpochYear, set.EpochDay);
   e.bstar = set.Bstar;
@@ -33,15 +41,6 @@ orbit::Sgp4Elements sgp4Fields(const orbit::TwoLineElementSet& set) {
   e.meanMotionRevPerDay = set.MeanMotion;
   return e;
 }
-
-// Seconds since 1970 of an Epoch field (YYDDD.ddd, YY from 1900).
-double epochUnixSeconds(double epoch) {
-  const double yy = std::trunc(epoch / 1000);
-  const double jd = orbit::TleEpochJulianDate(1900 + static_cast<int>(yy), epoch - yy * 1000);
-  return (jd - orbit::kUnixEpochJulianDate) * kSecondsPerDay;
-}
-
-}  // namespace
 
 bool SimpleModelRequested(const char* value) {
   if (value == nullptr) return false;
@@ -70,7 +69,7 @@ ModelChoice ChooseModel(platform::Files& files, std::string_view name,
     return ownModel();
   ModelChoice choice;
   choice.kind = ModelKind::kSgp4;
-  choice.set = sgp4Fields(set);
+  choice.set = Sgp4ElementsOf(set);
   if (orbit::Sgp4Init(choice.set).error != orbit::Sgp4Error::kNone)
     return ownModel(shown + ": SGP4 kann diesen Satz nicht rechnen");
   return choice;
@@ -93,20 +92,22 @@ PassModel::PassModel(const ModelChoice& choice, const orbit::KeplerElementSet& e
   } else {
     epochUnix_ = epochUnixSeconds(elements.Epoch);
   }
-  speedBound_ = orbit::PassSpeedBound(meanMotion, eccentricity);
-  period_ = orbit::PassPeriodSeconds(meanMotion);
+  bounds_ = orbit::PassOrbitOf(meanMotion, eccentricity);
 }
 
 orbit::PassLook PassModel::LookAt(double unixSeconds) {
   return kind_ == ModelKind::kSgp4 ? sgp4Look(unixSeconds) : ownLook(unixSeconds);
 }
 
-orbit::PassLook PassModel::sgp4Look(double unixSeconds) const {
-  const orbit::Sgp4State state = orbit::Sgp4Propagate(sgp4_, (unixSeconds - epochUnix_) / 60.0);
+orbit::PassLook PassModel::sgp4Look(double unixSeconds) {
+  const orbit::Sgp4State state =
+      orbit::Sgp4Propagate(sgp4_, (unixSeconds - epochUnix_) / 60.0, &resonance_);
   if (state.error != orbit::Sgp4Error::kNone) return {false, 0, 0, 0};
-  const orbit::Look look = orbit::LookAtSatellite(station_, state.position, state.velocity,
-                                                  orbit::JulianDateFromUnix(unixSeconds))
-                               .look;
+  // The look angles of the tracking screen, without the figures of the
+  // point below the satellite that a pass does not need.
+  const orbit::Look look =
+      orbit::LookFrom(station_, orbit::EarthFixedFromTeme(state.position, state.velocity,
+                                                          orbit::JulianDateFromUnix(unixSeconds)));
   return {true, look.azimuthDeg, look.elevationDeg, look.rangeKm};
 }
 

@@ -16,6 +16,7 @@
 #include "orbit/pass_finder.h"
 #include "orbit/propagation.h"
 #include "orbit/sgp4.h"
+#include "orbit/two_line_elements.h"
 #include "platform/files.h"
 
 namespace passes {
@@ -33,6 +34,9 @@ struct ModelChoice {
 ModelChoice ChooseModel(platform::Files& files, std::string_view name,
                         const orbit::KeplerElementSet& elements, bool builtIn, bool simpleModel);
 
+// SGP4's fields of a two-line set as read.
+orbit::Sgp4Elements Sgp4ElementsOf(const orbit::TwoLineElementSet& set);
+
 // WELLWERK_MODEL=simple (in any case) forces the own model.
 bool SimpleModelRequested(const char* environmentValue);
 
@@ -47,8 +51,7 @@ class PassModel {
   // Seconds since 1970 UTC -> azimuth, elevation and range; not valid where
   // the model gives no position.
   orbit::PassLook LookAt(double unixSeconds);
-  double SpeedBound() const { return speedBound_; }
-  double PeriodSeconds() const { return period_; }
+  const orbit::PassOrbit& Bounds() const { return bounds_; }
   // The epoch of the element set, seconds since 1970 UTC.
   double EpochUnix() const { return epochUnix_; }
   // The station as the look angles of SGP4 place it (WGS-84, the centre of
@@ -57,7 +60,7 @@ class PassModel {
 
  private:
   orbit::PassLook ownLook(double unixSeconds);
-  orbit::PassLook sgp4Look(double unixSeconds) const;
+  orbit::PassLook sgp4Look(double unixSeconds);
 
   ModelKind kind_;
   orbit::KeplerElementSet elements_;
@@ -65,14 +68,14 @@ class PassModel {
   orbit::Observer observer_;  // the own model's spherical earth
   orbit::Topocentre station_;
   orbit::Sgp4Model sgp4_;
+  orbit::sgp4::ResonanceState resonance_;  // the search asks moment after moment
   double epochUnix_ = 0;
   // The own model is prepared per UTC day, as the screens prepare it for
   // their working date.
   int64_t preparedDay_ = 0;
   bool prepared_ = false;
   orbit::OrbitState orbit_;
-  double speedBound_ = 0;
-  double period_ = 0;
+  orbit::PassOrbit bounds_;
 };
 
 }  // namespace passes

@@ -332,8 +332,7 @@ class PassRun {
     search.from = from_;
     search.to = to_;
     search.minElevationDeg = a_.minElevation;
-    search.maxSpeedKmPerS = model.SpeedBound();
-    search.periodSeconds = model.PeriodSeconds();
+    search.orbit = model.Bounds();
     const orbit::PassList list =
         orbit::FindPasses([&model](double t) { return model.LookAt(t); }, search);
     for (orbit::Pass p : list.passes) {

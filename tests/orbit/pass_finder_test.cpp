@@ -25,8 +25,7 @@ PassSearch lowOrbit(double from, double to, double minElevation = 0) {
   s.from = from;
   s.to = to;
   s.minElevationDeg = minElevation;
-  s.maxSpeedKmPerS = PassSpeedBound(15.5, 0.0005);
-  s.periodSeconds = PassPeriodSeconds(15.5);
+  s.orbit = PassOrbitOf(15.5, 0.0005);
   return s;
 }
 
@@ -187,16 +186,31 @@ TEST(PassFinder, NothingForAnEmptySpan) {
   EXPECT_EQ(calls, 0);
 }
 
-TEST(PassFinder, SpeedBoundCoversPerigeeAndTheEarthsTurnAtApogee) {
-  // The ISS: 7.68 km/s; a Molniya orbit: 9.6 km/s at perigee, the earth's
-  // turn 3.33 km/s at 45,700 km; a geostationary one: 3.07 + 3.07 km/s.
-  EXPECT_NEAR(PassSpeedBound(15.5, 0.0005), 1.1 * (7.68 + 0.50) + 0.1, 0.05);
-  EXPECT_NEAR(PassSpeedBound(2.006, 0.72), 1.1 * (9.60 + 3.33) + 0.1, 0.02);
-  EXPECT_NEAR(PassSpeedBound(1.0027, 0.0), 1.1 * (3.075 + 3.075) + 0.1, 0.02);
-  EXPECT_EQ(PassSpeedBound(0, 0.1), 20.0);
-  EXPECT_EQ(PassSpeedBound(-3, 0.1), 20.0);
-  EXPECT_NEAR(PassPeriodSeconds(15.5), 5574.19, 0.01);
-  EXPECT_EQ(PassPeriodSeconds(0), 0);
+TEST(PassFinder, OrbitBoundsCoverPerigeeAndTheEarthsTurnAtApogee) {
+  // Worked by hand from mu = 398600.8 km^3/s^2: the ISS 7.663 km/s at
+  // 6,799 km, the earth's turn 0.496 km/s there; a Molniya orbit 9.602
+  // km/s at a perigee of 7,437 km, the turn 3.331 km/s at 45,679 km; a
+  // geostationary one 3.075 + 3.075 km/s at 42,164 km. Speed and angular
+  // rate a tenth more, perigee and apogee 20 km and 0.2% wider.
+  struct Case {
+    double n, e, speed, rate, perigee, apogee, period;
+  };
+  for (const Case& c : {Case{15.5, 0.0005, 9.0746, 1.321365e-3, 6757.88, 6831.86, 5574.19},
+                        Case{2.006, 0.72, 14.3263, 1.500634e-3, 7401.13, 45789.64, 43070.79},
+                        Case{1.0027, 0.0, 6.8643, 1.604235e-4, 42060.91, 42269.58, 86167.35}}) {
+    SCOPED_TRACE(c.n);
+    const PassOrbit o = PassOrbitOf(c.n, c.e);
+    EXPECT_NEAR(o.speedBoundKmPerS, c.speed, 1e-3);
+    EXPECT_NEAR(o.angularRateBound, c.rate, 1e-9);
+    EXPECT_NEAR(o.perigeeKm, c.perigee, 0.01);
+    EXPECT_NEAR(o.apogeeKm, c.apogee, 0.01);
+    EXPECT_NEAR(o.periodSeconds, c.period, 0.01);
+  }
+  for (double n : {0.0, -3.0, std::nan("")}) {
+    const PassOrbit o = PassOrbitOf(n, 0.1);
+    EXPECT_EQ(o.speedBoundKmPerS, 20.0);
+    EXPECT_EQ(o.periodSeconds, 0);
+  }
 }
 
 // The own model of the worked case from JO40AA, seen every second for two
@@ -217,8 +231,7 @@ TEST(PassFinder, OwnModelAgainstAScanOfEverySecond) {
   };
   const double to = dayStart + 2 * kDay;
   PassSearch search = lowOrbit(dayStart, to);
-  search.maxSpeedKmPerS = PassSpeedBound(elements.MeanMotion, elements.Eccentricity);
-  search.periodSeconds = PassPeriodSeconds(elements.MeanMotion);
+  search.orbit = PassOrbitOf(elements.MeanMotion, elements.Eccentricity);
   const PassList found = FindPasses(look, search);
 
   std::vector<std::pair<double, double>> scanned;  // first and last second above
