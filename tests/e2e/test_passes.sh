@@ -142,6 +142,29 @@ print(f"largest differences: times {worst['time']:.2f} s, azimuths {worst['az']:
 check("a grazing pass below 1° and one under two minutes among them", grazing >= 1 and short >= 1,
       f"{grazing} {short}")
 
+# --visible against python3-ephem: the sun below -6 degrees at the station
+# and the satellite out of the earth's shadow at the highest point.
+import math
+import ephem
+status, out, err = run("--from", "2026-11-10 06:00", "--days", str(DAYS), "--sat", "ISS", "--csv",
+                       "--visible")
+_, rows = csv_rows(out)
+lat, lon = 51 + 5 / 24 + 1 / 48, 7 + 1 / 12 + 1 / 24  # JO31NF
+observer = ephem.Observer()
+observer.lat, observer.lon, observer.elevation, observer.pressure = str(lat), str(lon), 0, 0
+body, sun = ephem.readtle("ISS", *SETS["ISS"]), ephem.Sun()
+differ = []
+for r in rows:
+    observer.date = datetime.datetime.strptime(r["Max"], "%Y-%m-%dT%H:%M:%SZ")
+    body.compute(observer)
+    sun.compute(observer)
+    seen = math.degrees(sun.alt) < -6 and not body.eclipsed
+    if seen != (r["Sichtbar"] == "ja"):
+        differ.append(r["Max"])
+check("--visible: every pass as python3-ephem has it, some seen, some not",
+      status == 0 and not differ and {r["Sichtbar"] for r in rows} == {"ja", "nein"},
+      f"{differ} {[r['Sichtbar'] for r in rows]}")
+
 # Never rising, never setting: by name in the table.
 status, out, err = run("--from", "2026-11-10 06:00", "--days", "2", "--locator", "JQ78TW",
                        "--sat", "iss", "--sat", "Geo")
