@@ -1,12 +1,60 @@
 #include "programs/common/command_line.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
+#include <ostream>
 
 #include "platform/clock.h"
+#include "programs/common/program_info.h"
 
 namespace programs {
+
+OptionReader::OptionReader(const std::vector<std::string>& args, std::vector<std::string> flags,
+                           std::vector<std::string> withValue)
+    : args_(args), flags_(std::move(flags)), withValue_(std::move(withValue)) {}
+
+std::optional<CommandOption> OptionReader::Next() {
+  if (next_ >= args_.size()) return std::nullopt;
+  CommandOption o;
+  o.name = args_[next_++];
+  const std::size_t eq = o.name.find('=');
+  if (o.name.rfind("--", 0) == 0 && eq != std::string::npos) {
+    o.value = o.name.substr(eq + 1);
+    o.name.resize(eq);
+  }
+  const auto named = [&](const std::vector<std::string>& list) {
+    return std::find(list.begin(), list.end(), o.name) != list.end();
+  };
+  if (named(flags_)) return o;
+  if (!named(withValue_)) {
+    o.error = o.name.size() > 1 && o.name[0] == '-' ? "unbekannte Option " + o.name
+                                                    : "unerwartetes Argument \"" + o.name + "\"";
+    return o;
+  }
+  if (!o.value) {
+    if (next_ == args_.size()) {
+      o.error = o.name + " braucht einen Wert";
+      return o;
+    }
+    o.value = args_[next_++];
+  }
+  return o;
+}
+
+std::optional<int> AnswerHelpOrVersion(std::string_view program, std::string_view usage, bool help,
+                                       bool version, std::ostream& out) {
+  if (help) {
+    out << usage << "\n" << VersionLine(program) << "\n";
+    return 0;
+  }
+  if (version) {
+    out << VersionLine(program) << "\n";
+    return 0;
+  }
+  return std::nullopt;
+}
 
 std::string UpperAscii(std::string text) {
   for (char& c : text)

@@ -4,11 +4,41 @@
 #pragma once
 
 #include <cstdint>
+#include <iosfwd>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace programs {
+
+// The options of a command line one by one: "--name=value", or "--name
+// value" for a name that takes a value. A name that is no option, one that
+// needs a value and has none, or an argument that is no option comes back
+// with the message in `error` (German, for the program's standard error).
+struct CommandOption {
+  std::string name;
+  std::optional<std::string> value;  // a flag written "--flag=x" has one too
+  std::string error;
+};
+class OptionReader {
+ public:
+  OptionReader(const std::vector<std::string>& args, std::vector<std::string> flags,
+               std::vector<std::string> withValue);
+  // The next option; nothing at the end.
+  std::optional<CommandOption> Next();
+
+ private:
+  const std::vector<std::string>& args_;
+  std::vector<std::string> flags_;
+  std::vector<std::string> withValue_;
+  std::size_t next_ = 0;
+};
+
+// --help (the usage and the version line) or --version on `out`: the exit
+// status 0 when either was asked for, else nothing.
+std::optional<int> AnswerHelpOrVersion(std::string_view program, std::string_view usage, bool help,
+                                       bool version, std::ostream& out);
 
 // Plain ASCII upper case, as locators and names are compared.
 std::string UpperAscii(std::string text);

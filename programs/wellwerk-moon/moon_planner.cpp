@@ -9,7 +9,6 @@
 #include "moon/moon_distance.h"
 #include "moon/moon_formulas.h"
 #include "programs/common/command_line.h"
-#include "programs/common/program_info.h"
 #include "programs/common/station_locator.h"
 #include "shell/own_qth_file.h"
 
@@ -86,14 +85,11 @@ bool usageError(std::ostream& err, const std::string& message) {
 
 // False, with the message written, on a wrong command line.
 bool parseArguments(const std::vector<std::string>& args, Arguments& a, std::ostream& err) {
-  for (std::size_t k = 0; k < args.size(); ++k) {
-    std::string option = args[k];
-    std::optional<std::string> value;
-    const std::size_t eq = option.find('=');
-    if (option.rfind("--", 0) == 0 && eq != std::string::npos) {
-      value = option.substr(eq + 1);
-      option.resize(eq);
-    }
+  programs::OptionReader reader(args, {"--help", "-h", "--version", "--csv"},
+                                {"--dx", "--from", "--hours", "--step", "--band", "--min-el"});
+  while (const auto next = reader.Next()) {
+    if (!next->error.empty()) return usageError(err, next->error);
+    const std::string& option = next->name;
     if (option == "--help" || option == "-h") {
       a.help = true;
       continue;
@@ -106,18 +102,7 @@ bool parseArguments(const std::vector<std::string>& args, Arguments& a, std::ost
       a.csv = true;
       continue;
     }
-    const bool takesValue = option == "--dx" || option == "--from" || option == "--hours" ||
-                            option == "--step" || option == "--band" || option == "--min-el";
-    if (!takesValue) {
-      if (option.size() > 1 && option[0] == '-')
-        return usageError(err, "unbekannte Option " + option);
-      return usageError(err, "unerwartetes Argument \"" + option + "\"");
-    }
-    if (!value) {
-      if (k + 1 == args.size()) return usageError(err, option + " braucht einen Wert");
-      value = args[++k];
-    }
-    const std::string& v = *value;
+    const std::string& v = *next->value;
     if (option == "--dx") {
       if (!shell::IsValidWorldLocator(v))
         return usageError(err, "--dx " + v +
@@ -359,14 +344,8 @@ int RunMoonProgram(const std::vector<std::string>& args, std::ostream& out, std:
     err << "Hilfe: " << kProgram << " --help\n";
     return kExitNothingDone;
   }
-  if (a.help) {
-    out << kUsage << "\n" << programs::VersionLine(kProgram) << "\n";
-    return kExitDone;
-  }
-  if (a.version) {
-    out << programs::VersionLine(kProgram) << "\n";
-    return kExitDone;
-  }
+  if (const auto answered = programs::AnswerHelpOrVersion(kProgram, kUsage, a.help, a.version, out))
+    return *answered;
   const double from = a.from ? *a.from : std::floor(nowSeconds / 60) * 60;
   const double to = from + a.hours * 3600.0;
   if (to > UnixFromCivil(kLastYear + 1, 1, 1, 0, 0)) {

@@ -14,7 +14,6 @@
 #include "orbit/two_line_elements.h"
 #include "platform/cp437.h"
 #include "programs/common/command_line.h"
-#include "programs/common/program_info.h"
 #include "programs/common/station_locator.h"
 #include "programs/wellwerk-passes/pass_models.h"
 #include "satellite/built_in_satellites.h"
@@ -90,36 +89,22 @@ bool usageError(std::ostream& err, const std::string& message) {
 
 // False, with the message written, on a wrong command line.
 bool parseArguments(const std::vector<std::string>& args, Arguments& a, std::ostream& err) {
-  for (std::size_t k = 0; k < args.size(); ++k) {
-    std::string option = args[k];
-    std::optional<std::string> value;
-    const std::size_t eq = option.find('=');
-    if (option.rfind("--", 0) == 0 && eq != std::string::npos) {
-      value = option.substr(eq + 1);
-      option.resize(eq);
-    }
+  programs::OptionReader reader(args, {"--help", "-h", "--version", "--visible", "--csv"},
+                                {"--sat", "--from", "--hours", "--days", "--min-el", "--locator"});
+  while (const auto next = reader.Next()) {
+    if (!next->error.empty()) return usageError(err, next->error);
+    const std::string& option = next->name;
     bool* flag = option == "--help" || option == "-h" ? &a.help
                  : option == "--version"              ? &a.version
                  : option == "--visible"              ? &a.visible
                  : option == "--csv"                  ? &a.csv
                                                       : nullptr;
     if (flag) {
-      if (value) return usageError(err, option + " nimmt keinen Wert");
+      if (next->value) return usageError(err, option + " nimmt keinen Wert");
       *flag = true;
       continue;
     }
-    const bool takesValue = option == "--sat" || option == "--from" || option == "--hours" ||
-                            option == "--days" || option == "--min-el" || option == "--locator";
-    if (!takesValue) {
-      if (option.size() > 1 && option[0] == '-')
-        return usageError(err, "unbekannte Option " + option);
-      return usageError(err, "unerwartetes Argument \"" + option + "\"");
-    }
-    if (!value) {
-      if (k + 1 == args.size()) return usageError(err, option + " braucht einen Wert");
-      value = args[++k];
-    }
-    const std::string& v = *value;
+    const std::string& v = *next->value;
     if (option == "--sat") {
       if (v.empty()) return usageError(err, "--sat braucht einen Namen");
       a.satellites.push_back(v);
@@ -502,14 +487,8 @@ int RunPassesProgram(const std::vector<std::string>& args, std::ostream& out, st
     err << "Hilfe: " << kProgram << " --help\n";
     return kExitNothingDone;
   }
-  if (a.help) {
-    out << kUsage << "\n" << programs::VersionLine(kProgram) << "\n";
-    return kExitDone;
-  }
-  if (a.version) {
-    out << programs::VersionLine(kProgram) << "\n";
-    return kExitDone;
-  }
+  if (const auto answered = programs::AnswerHelpOrVersion(kProgram, kUsage, a.help, a.version, out))
+    return *answered;
   const double from = a.from ? *a.from : std::floor(nowSeconds);
   const double hours = a.days ? *a.days * 24.0 : a.hours ? *a.hours : 24.0;
   const double to = from + hours * 3600.0;

@@ -13,7 +13,7 @@
 #include "orbit/two_line_elements.h"
 #include "platform/clock.h"
 #include "platform/cp437.h"
-#include "programs/common/program_info.h"
+#include "programs/common/command_line.h"
 #include "programs/wellwerk-tle/tle_messages.h"
 #include "satellite/element_store.h"
 #include "satellite/own_satellite_register.h"
@@ -371,14 +371,8 @@ int RunTleProgram(const std::vector<std::string>& args, std::istream& in, std::o
     err << "Hilfe: " << kProgram << " --help\n";
     return kExitNothingDone;
   }
-  if (a.help) {
-    out << kUsage << "\n" << programs::VersionLine(kProgram) << "\n";
-    return kExitDone;
-  }
-  if (a.version) {
-    out << programs::VersionLine(kProgram) << "\n";
-    return kExitDone;
-  }
+  if (const auto answered = programs::AnswerHelpOrVersion(kProgram, kUsage, a.help, a.version, out))
+    return *answered;
   int status = kExitDone;
   if (!a.files.empty()) {
     Importer importer(a, out, err, files);
