@@ -349,18 +349,12 @@ double EpochUnixSeconds(double epoch) {
 }
 
 std::string FormatUtc(double unixSeconds) {
-  const int64_t total = std::llround(unixSeconds);
-  int64_t days = total / 86400;
-  int64_t seconds = total % 86400;
-  if (seconds < 0) {
-    seconds += 86400;
-    --days;
-  }
-  const platform::DosDate date = platform::CivilFromDays(days);
+  const programs::CivilMoment c = programs::CivilOf(std::llround(unixSeconds));
   char text[96];
-  std::snprintf(text, sizeof text, "%02d.%02d.%04d %02lld:%02lld:%02lld", date.day, date.month,
-                date.year, static_cast<long long>(seconds / 3600),
-                static_cast<long long>(seconds / 60 % 60), static_cast<long long>(seconds % 60));
+  std::snprintf(text, sizeof text, "%02d.%02d.%04d %02lld:%02lld:%02lld", c.day, c.month, c.year,
+                static_cast<long long>(c.secondOfDay / 3600),
+                static_cast<long long>(c.secondOfDay / 60 % 60),
+                static_cast<long long>(c.secondOfDay % 60));
   return text;
 }
 
