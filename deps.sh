@@ -54,6 +54,7 @@ FUZZ_PACKAGES=(clang-14 libclang-rt-14-dev)
 # groff-base and man-db lint and render the manual pages; dpkg-dev's
 # dpkg-shlibdeps finds the Debian package's dependencies for cpack.
 # swetest with swe-basic-data (the Swiss Ephemeris, from JPL's DE431): the
-# reference for wellwerk-moon's distances, range rates and moon windows.
+# reference for wellwerk-moon's distances, range rates and moon windows;
+# python3-ephem: the sun and the earth's shadow for wellwerk-passes --visible.
 TEST_PACKAGES=(libgtest-dev libgmock-dev tmux procps clang-format-14 clang-tidy-14 git strace python3
-  python3-sgp4 groff-base man-db dpkg-dev swetest swe-basic-data)
+  python3-sgp4 python3-ephem groff-base man-db dpkg-dev swetest swe-basic-data)

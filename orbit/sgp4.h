@@ -86,6 +86,10 @@ struct Sgp4State {
 };
 
 Sgp4Model Sgp4Init(const Sgp4Elements& elements);
-Sgp4State Sgp4Propagate(const Sgp4Model& model, double minutesSinceEpoch);
+// With `resonance` (kept by the caller between calls for one model), a
+// resonant deep-space orbit is integrated on from the last call's state;
+// the figures are the same as without.
+Sgp4State Sgp4Propagate(const Sgp4Model& model, double minutesSinceEpoch,
+                        sgp4::ResonanceState* resonance = nullptr);
 
 }  // namespace orbit

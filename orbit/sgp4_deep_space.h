@@ -57,10 +57,23 @@ struct DeepSpaceEpoch {
 
 DeepSpaceCoefficients DeepSpaceInit(const DeepSpaceEpoch& epoch);
 
+// Where the resonance integration stood after its last whole step, kept
+// by a caller that asks for many moments in a row (a pass search), so that
+// each goes on from there instead of from the epoch. The steps are the
+// same from either start: the figures are those of a run from the epoch.
+struct ResonanceState {
+  bool kept = false;
+  double atime = 0;  // minutes after the epoch, a whole number of steps
+  double xli = 0;
+  double xni = 0;
+};
+
 // Lunar-solar secular terms and the resonance integration t minutes after
-// the epoch, applied to the near-earth secular state.
+// the epoch, applied to the near-earth secular state; with `kept`, the
+// integration goes on from there when t lies beyond it and keeps its end.
 Sgp4MeanElements DeepSpaceSecular(const DeepSpaceCoefficients& deep,
-                                  const Sgp4MeanElements& secular, double t);
+                                  const Sgp4MeanElements& secular, double t,
+                                  ResonanceState* kept = nullptr);
 
 // Lunar-solar long-periodic terms t minutes after the epoch.
 Sgp4MeanElements LunarSolarPeriodics(const DeepSpaceCoefficients& deep,

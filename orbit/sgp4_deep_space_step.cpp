@@ -90,7 +90,7 @@ Periodics bodyPeriodics(const LongPeriodAmplitudes& a, double anomalyAtEpoch, do
 }  // namespace
 
 Sgp4MeanElements DeepSpaceSecular(const DeepSpaceCoefficients& d, const Sgp4MeanElements& secular,
-                                  double t) {
+                                  double t, ResonanceState* kept) {
   Sgp4MeanElements m = secular;
   m.eccentricity += d.dedt * t;
   m.inclination += d.didt * t;
@@ -99,11 +99,14 @@ Sgp4MeanElements DeepSpaceSecular(const DeepSpaceCoefficients& d, const Sgp4Mean
   m.meanAnomaly += d.dmdt * t;
   if (d.resonance == Resonance::kNone) return m;
 
-  // Integrated from the epoch each time: the steps are the same from any
-  // start, so the figures do not depend on the moments asked before.
+  // Integrated from the epoch, or from a kept state on the way there: the
+  // steps are the same from any start, so the figures do not depend on the
+  // moments asked before.
   const double theta = std::fmod(d.gsto + t * kEarthRotationPerMinute, kTwoPi);
   const double delt = t > 0 ? kStep : -kStep;
   Integrator s{0.0, d.xlamo, d.no};
+  if (kept && kept->kept && kept->atime * delt >= 0 && std::fabs(kept->atime) <= std::fabs(t))
+    s = {kept->atime, kept->xli, kept->xni};
   Rates r = resonanceRates(d, s);
   while (std::fabs(t - s.atime) >= kStep) {
     s.xli = s.xli + r.xldot * delt + r.xndt * kHalfStepSquared;
@@ -111,6 +114,7 @@ Sgp4MeanElements DeepSpaceSecular(const DeepSpaceCoefficients& d, const Sgp4Mean
     s.atime = s.atime + delt;
     r = resonanceRates(d, s);
   }
+  if (kept) *kept = {true, s.atime, s.xli, s.xni};
   const double ft = t - s.atime;
   const double nm = s.xni + r.xndt * ft + r.xnddt * ft * ft * 0.5;
   const double xl = s.xli + r.xldot * ft + r.xndt * ft * ft * 0.5;

@@ -59,7 +59,7 @@ double positiveAngle(double reduced) {
 
 }  // namespace
 
-Sgp4State Sgp4Propagate(const Sgp4Model& m, double t) {
+Sgp4State Sgp4Propagate(const Sgp4Model& m, double t, sgp4::ResonanceState* resonance) {
   if (m.error != Sgp4Error::kNone) return failed(m.error);
   if (!(std::fabs(t) <= kSgp4MaxMinutes)) return failed(Sgp4Error::kOutOfModel);
 
@@ -94,7 +94,7 @@ Sgp4State Sgp4Propagate(const Sgp4Model& m, double t) {
   mean.meanMotion = m.epochMean.meanMotion;
   mean.eccentricity = m.epochMean.eccentricity;
   mean.inclination = m.epochMean.inclination;
-  if (m.deepSpace) mean = DeepSpaceSecular(m.deep, mean, t);
+  if (m.deepSpace) mean = DeepSpaceSecular(m.deep, mean, t, resonance);
 
   if (!(mean.meanMotion > 0.0)) return failed(Sgp4Error::kMeanMotion);
   const double a = m.deepSpace ? std::pow(kXke / mean.meanMotion, kTwoThirds) : m.aoBrouwer;

@@ -1,6 +1,5 @@
 #include "programs/wellwerk-moon/moon_planner.h"
 
-#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <optional>
@@ -9,13 +8,19 @@
 
 #include "moon/moon_distance.h"
 #include "moon/moon_formulas.h"
-#include "platform/clock.h"
-#include "programs/common/program_info.h"
-#include "shell/file_error_text.h"
+#include "programs/common/command_line.h"
+#include "programs/common/station_locator.h"
 #include "shell/own_qth_file.h"
 
 namespace moon_planner {
 namespace {
+
+using programs::Fixed;
+using programs::FormatIsoUtc;
+using programs::RealNumber;
+using programs::UnixFromCivil;
+using programs::UpperAscii;
+using programs::WholeNumber;
 
 constexpr char kProgram[] = "wellwerk-moon";
 
@@ -66,49 +71,6 @@ struct Arguments {
   bool version = false;
 };
 
-std::string upper(std::string text) {
-  for (char& c : text)
-    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-  return text;
-}
-
-std::optional<double> realNumber(std::string_view text) {
-  double value = 0;
-  const char* end = text.data() + text.size();
-  const auto [ptr, ec] = std::from_chars(text.data(), end, value, std::chars_format::fixed);
-  if (text.empty() || ec != std::errc() || ptr != end || !std::isfinite(value)) return std::nullopt;
-  return value;
-}
-
-std::optional<int> wholeNumber(std::string_view text, int lowest, int highest) {
-  int value = 0;
-  const char* end = text.data() + text.size();
-  const auto [ptr, ec] = std::from_chars(text.data(), end, value);
-  if (text.empty() || ec != std::errc() || ptr != end || value < lowest || value > highest)
-    return std::nullopt;
-  return value;
-}
-
-double unixFromCivil(int year, int month, int day, int hour, int minute) {
-  return static_cast<double>(platform::DaysFromCivil(year, month, day)) * orbit::kSecondsPerDay +
-         hour * 3600.0 + minute * 60.0;
-}
-
-// "JJJJ-MM-TT hh:mm" (a T between date and time is taken too).
-std::optional<double> parseMoment(std::string_view text) {
-  if (text.size() != 16 || text[4] != '-' || text[7] != '-' ||
-      (text[10] != ' ' && text[10] != 'T') || text[13] != ':')
-    return std::nullopt;
-  const auto year = wholeNumber(text.substr(0, 4), kFirstYear, kLastYear);
-  const auto month = wholeNumber(text.substr(5, 2), 1, 12);
-  const auto day = wholeNumber(text.substr(8, 2), 1, 31);
-  const auto hour = wholeNumber(text.substr(11, 2), 0, 23);
-  const auto minute = wholeNumber(text.substr(14, 2), 0, 59);
-  if (!year || !month || !day || !hour || !minute) return std::nullopt;
-  if (!platform::IsValidDate(*year, *month, *day)) return std::nullopt;
-  return unixFromCivil(*year, *month, *day, *hour, *minute);
-}
-
 // The band as its column heads name it: 144, 1296, 144.1.
 std::string bandName(double mhz) {
   char text[32];
@@ -123,14 +85,11 @@ bool usageError(std::ostream& err, const std::string& message) {
 
 // False, with the message written, on a wrong command line.
 bool parseArguments(const std::vector<std::string>& args, Arguments& a, std::ostream& err) {
-  for (std::size_t k = 0; k < args.size(); ++k) {
-    std::string option = args[k];
-    std::optional<std::string> value;
-    const std::size_t eq = option.find('=');
-    if (option.rfind("--", 0) == 0 && eq != std::string::npos) {
-      value = option.substr(eq + 1);
-      option.resize(eq);
-    }
+  programs::OptionReader reader(args, {"--help", "-h", "--version", "--csv"},
+                                {"--dx", "--from", "--hours", "--step", "--band", "--min-el"});
+  while (const auto next = reader.Next()) {
+    if (!next->error.empty()) return usageError(err, next->error);
+    const std::string& option = next->name;
     if (option == "--help" || option == "-h") {
       a.help = true;
       continue;
@@ -143,49 +102,38 @@ bool parseArguments(const std::vector<std::string>& args, Arguments& a, std::ost
       a.csv = true;
       continue;
     }
-    const bool takesValue = option == "--dx" || option == "--from" || option == "--hours" ||
-                            option == "--step" || option == "--band" || option == "--min-el";
-    if (!takesValue) {
-      if (option.size() > 1 && option[0] == '-')
-        return usageError(err, "unbekannte Option " + option);
-      return usageError(err, "unerwartetes Argument \"" + option + "\"");
-    }
-    if (!value) {
-      if (k + 1 == args.size()) return usageError(err, option + " braucht einen Wert");
-      value = args[++k];
-    }
-    const std::string& v = *value;
+    const std::string& v = *next->value;
     if (option == "--dx") {
       if (!shell::IsValidWorldLocator(v))
         return usageError(err, "--dx " + v +
                                    ": kein Locator (zwei Buchstaben A-R, zwei Ziffern, zwei "
                                    "Buchstaben A-X, z. B. FN42KL)");
-      a.dx = upper(v);
+      a.dx = UpperAscii(v);
     } else if (option == "--from") {
-      a.from = parseMoment(v);
+      a.from = programs::ParseUtcMinute(v, kFirstYear, kLastYear);
       if (!a.from)
         return usageError(
             err, "--from \"" + v + "\": kein gültiger Zeitpunkt \"JJJJ-MM-TT hh:mm\" (UTC, Jahr " +
                      std::to_string(kFirstYear) + "-" + std::to_string(kLastYear) + ")");
     } else if (option == "--hours") {
-      const auto n = wholeNumber(v, 1, kMaxHours);
+      const auto n = WholeNumber(v, 1, kMaxHours);
       if (!n)
         return usageError(err, "--hours " + v + ": ganze Zahl von 1 bis " +
                                    std::to_string(kMaxHours) + " erwartet");
       a.hours = *n;
     } else if (option == "--step") {
-      const auto n = wholeNumber(v, 1, kMaxStep);
+      const auto n = WholeNumber(v, 1, kMaxStep);
       if (!n)
         return usageError(err, "--step " + v + ": ganze Zahl von 1 bis " +
                                    std::to_string(kMaxStep) + " Minuten erwartet");
       a.step = *n;
     } else if (option == "--band") {
-      const auto mhz = realNumber(v);
+      const auto mhz = RealNumber(v);
       if (!mhz || *mhz <= 0 || *mhz > kMaxBandMhz)
         return usageError(err, "--band " + v + ": Frequenz in MHz erwartet (größer 0 bis 1000000)");
       a.bands.push_back(*mhz);
     } else {
-      const auto degrees = realNumber(v);
+      const auto degrees = RealNumber(v);
       if (!degrees || *degrees < -90 || *degrees > 90)
         return usageError(err, "--min-el " + v + ": Elevation in Grad von -90 bis 90 erwartet");
       a.minElevation = *degrees;
@@ -193,15 +141,6 @@ bool parseArguments(const std::vector<std::string>& args, Arguments& a, std::ost
   }
   if (a.bands.empty()) a.bands = {144, 432, 1296};
   return true;
-}
-
-// A fixed-point figure without a minus sign before a zero ("-0.00").
-std::string fixed(double value, int decimals) {
-  char text[48];
-  std::snprintf(text, sizeof text, "%.*f", decimals, value);
-  std::string s = text;
-  if (s[0] == '-' && s.find_first_not_of("0.", 1) == std::string::npos) s.erase(0, 1);
-  return s;
 }
 
 // Right-aligned in `width` characters; the text is UTF-8.
@@ -212,36 +151,22 @@ std::string right(const std::string& text, std::size_t width) {
   return characters >= width ? text : std::string(width - characters, ' ') + text;
 }
 
-struct Civil {
-  platform::DosDate date;
-  int64_t secondOfDay = 0;
-};
-Civil civil(int64_t seconds) {
-  int64_t days = seconds / 86400;
-  int64_t second = seconds % 86400;
-  if (second < 0) {
-    second += 86400;
-    --days;
-  }
-  return {platform::CivilFromDays(days), second};
-}
-
 // "2027-05-03 14:18", to the nearest minute.
 std::string formatMinute(double unixSeconds) {
-  const Civil c = civil(std::llround(unixSeconds / 60) * 60);
+  const programs::CivilMoment c = programs::CivilOf(std::llround(unixSeconds / 60) * 60);
   char text[64];
-  std::snprintf(text, sizeof text, "%04d-%02d-%02d %02lld:%02lld", c.date.year, c.date.month,
-                c.date.day, static_cast<long long>(c.secondOfDay / 3600),
+  std::snprintf(text, sizeof text, "%04d-%02d-%02d %02lld:%02lld", c.year, c.month, c.day,
+                static_cast<long long>(c.secondOfDay / 3600),
                 static_cast<long long>(c.secondOfDay / 60 % 60));
   return text;
 }
 
 // The moon as the EME screens compute it for a place and UTC moment.
 moon::MoonPosition screenPosition(const orbit::GroundStation& station, double unixSeconds) {
-  const Civil c = civil(std::llround(unixSeconds));
+  const programs::CivilMoment c = programs::CivilOf(std::llround(unixSeconds));
   const double utHours = static_cast<double>(c.secondOfDay) / 3600.0;
-  return moon::ComputeMoonPosition(moon::DayNumber1900(c.date.day, c.date.month, c.date.year),
-                                   utHours, station.latitudeDeg, station.longitudeDeg);
+  return moon::ComputeMoonPosition(moon::DayNumber1900(c.day, c.month, c.year), utHours,
+                                   station.latitudeDeg, station.longitudeDeg);
 }
 
 double commonElevation(const orbit::GroundStation& own, const orbit::GroundStation& dx,
@@ -262,7 +187,7 @@ std::vector<double> steps(double from, double to, int stepMinutes) {
 }
 
 std::string windowCondition(const Arguments& a) {
-  return "Elevation beider Stationen mindestens " + fixed(a.minElevation, 2) + "°";
+  return "Elevation beider Stationen mindestens " + Fixed(a.minElevation, 2) + "°";
 }
 
 void ownTable(const Arguments& a, const std::string& ownLocator, double from, double to,
@@ -290,18 +215,18 @@ void ownTable(const Arguments& a, const std::string& ownLocator, double from, do
     std::vector<std::string> doppler;
     std::vector<std::string> loss;
     for (double band : a.bands) {
-      doppler.push_back(fixed(moon::MoonDopplerHz(range.rangeRateMs, range.rangeRateMs, band), 0));
-      loss.push_back(fixed(moon::MoonPathLossDb(range.distanceKm, band), 2));
+      doppler.push_back(Fixed(moon::MoonDopplerHz(range.rangeRateMs, range.rangeRateMs, band), 0));
+      loss.push_back(Fixed(moon::MoonPathLossDb(range.distanceKm, band), 2));
     }
     if (a.csv) {
-      out << FormatIsoUtc(t) << "," << fixed(seen.Azimuth, 2) << "," << fixed(seen.Elevation, 2)
-          << "," << fixed(range.distanceKm, 3) << "," << fixed(range.rangeRateMs, 2);
+      out << FormatIsoUtc(t) << "," << Fixed(seen.Azimuth, 2) << "," << Fixed(seen.Elevation, 2)
+          << "," << Fixed(range.distanceKm, 3) << "," << Fixed(range.rangeRateMs, 2);
       for (const std::string& d : doppler) out << "," << d;
       for (const std::string& l : loss) out << "," << l;
     } else {
-      out << formatMinute(t) << right(fixed(seen.Azimuth, 2), 8)
-          << right(fixed(seen.Elevation, 2), 8) << right(fixed(range.distanceKm, 3), 12)
-          << right(fixed(range.rangeRateMs, 2), 10);
+      out << formatMinute(t) << right(Fixed(seen.Azimuth, 2), 8)
+          << right(Fixed(seen.Elevation, 2), 8) << right(Fixed(range.distanceKm, 3), 12)
+          << right(Fixed(range.rangeRateMs, 2), 10);
       for (const std::string& d : doppler) out << right(d, 14);
       for (const std::string& l : loss) out << right(l, 15);
     }
@@ -363,59 +288,24 @@ void dxTable(const Arguments& a, const std::string& ownLocator, double from, dou
     rowsBefore = true;
     const double ownRate = moon::TopocentricMoonRange(own, t).rangeRateMs;
     const double dxRate = moon::TopocentricMoonRange(dx, t).rangeRateMs;
-    const std::string angles[] = {fixed(ownLook.azimuthDeg, 2), fixed(ownLook.elevationDeg, 2),
-                                  fixed(dxLook.azimuthDeg, 2), fixed(dxLook.elevationDeg, 2)};
+    const std::string angles[] = {Fixed(ownLook.azimuthDeg, 2), Fixed(ownLook.elevationDeg, 2),
+                                  Fixed(dxLook.azimuthDeg, 2), Fixed(dxLook.elevationDeg, 2)};
     if (a.csv) {
       out << FormatIsoUtc(t);
       for (const std::string& angle : angles) out << "," << angle;
       for (double band : a.bands)
-        out << "," << fixed(moon::MoonDopplerHz(ownRate, dxRate, band), 0);
+        out << "," << Fixed(moon::MoonDopplerHz(ownRate, dxRate, band), 0);
     } else {
       out << formatMinute(t);
       for (const std::string& angle : angles) out << right(angle, 8);
       for (double band : a.bands)
-        out << right(fixed(moon::MoonDopplerHz(ownRate, dxRate, band), 0), 14);
+        out << right(Fixed(moon::MoonDopplerHz(ownRate, dxRate, band), 0), 14);
     }
     out << "\n";
   }
 }
 
-// The own locator from QTH.dat, or a message and false.
-bool readOwnLocator(platform::Files& files, std::string& locator, std::ostream& err) {
-  const int code = shell::LoadOwnQthFile(files, locator);
-  if (code == 2) {
-    err << kProgram << ": " << shell::kOwnQthFile
-        << " fehlt im aktuellen Verzeichnis: im Datenverzeichnis der Station aufrufen (dort "
-           "schreibt wellwerk den eigenen Locator)\n";
-    return false;
-  }
-  if (code) {
-    err << kProgram << ": " << shell::kOwnQthFile << " nicht lesbar: " << shell::FileErrorLine(code)
-        << "\n";
-    return false;
-  }
-  if (!shell::IsValidWorldLocator(locator)) {
-    std::string shown;
-    for (char c : locator) shown += (c >= ' ' && c <= '~') ? c : '?';
-    err << kProgram << ": " << shell::kOwnQthFile << " enthält keinen gültigen Locator (\"" << shown
-        << "\")\n";
-    return false;
-  }
-  locator = upper(locator);
-  return true;
-}
-
 }  // namespace
-
-std::string FormatIsoUtc(double unixSeconds) {
-  const Civil c = civil(std::llround(unixSeconds));
-  char text[64];
-  std::snprintf(text, sizeof text, "%04d-%02d-%02dT%02lld:%02lld:%02lldZ", c.date.year,
-                c.date.month, c.date.day, static_cast<long long>(c.secondOfDay / 3600),
-                static_cast<long long>(c.secondOfDay / 60 % 60),
-                static_cast<long long>(c.secondOfDay % 60));
-  return text;
-}
 
 std::vector<MoonWindow> CommonMoonWindows(const std::string& ownLocator,
                                           const std::string& dxLocator, double from, double to,
@@ -454,26 +344,20 @@ int RunMoonProgram(const std::vector<std::string>& args, std::ostream& out, std:
     err << "Hilfe: " << kProgram << " --help\n";
     return kExitNothingDone;
   }
-  if (a.help) {
-    out << kUsage << "\n" << programs::VersionLine(kProgram) << "\n";
-    return kExitDone;
-  }
-  if (a.version) {
-    out << programs::VersionLine(kProgram) << "\n";
-    return kExitDone;
-  }
+  if (const auto answered = programs::AnswerHelpOrVersion(kProgram, kUsage, a.help, a.version, out))
+    return *answered;
   const double from = a.from ? *a.from : std::floor(nowSeconds / 60) * 60;
   const double to = from + a.hours * 3600.0;
-  if (to > unixFromCivil(kLastYear + 1, 1, 1, 0, 0)) {
+  if (to > UnixFromCivil(kLastYear + 1, 1, 1, 0, 0)) {
     err << kProgram << ": der Zeitraum reicht über das Jahr " << kLastYear << " hinaus\n";
     return kExitNothingDone;
   }
-  if (from < unixFromCivil(kFirstYear, 1, 1, 0, 0)) {
+  if (from < UnixFromCivil(kFirstYear, 1, 1, 0, 0)) {
     err << kProgram << ": der Beginn liegt vor dem Jahr " << kFirstYear << "\n";
     return kExitNothingDone;
   }
   std::string ownLocator;
-  if (!readOwnLocator(files, ownLocator, err)) return kExitNothingDone;
+  if (!programs::ReadStationLocator(files, kProgram, ownLocator, err)) return kExitNothingDone;
   if (a.dx.empty()) {
     ownTable(a, ownLocator, from, to, out);
   } else {

@@ -22,9 +22,6 @@ inline constexpr int kExitNothingDone = 2;
 int RunMoonProgram(const std::vector<std::string>& args, std::ostream& out, std::ostream& err,
                    platform::Files& files, double nowSeconds);
 
-// "2027-05-03T14:18:00Z" of seconds since 1970, rounded to the second.
-std::string FormatIsoUtc(double unixSeconds);
-
 // A moment above both horizons: from `start` to `end`, seconds since 1970.
 struct MoonWindow {
   double start = 0;

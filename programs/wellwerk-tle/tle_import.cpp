@@ -13,7 +13,7 @@
 #include "orbit/two_line_elements.h"
 #include "platform/clock.h"
 #include "platform/cp437.h"
-#include "programs/common/program_info.h"
+#include "programs/common/command_line.h"
 #include "programs/wellwerk-tle/tle_messages.h"
 #include "satellite/element_store.h"
 #include "satellite/orbit_model.h"
@@ -370,18 +370,12 @@ double EpochUnixSeconds(double epoch) {
 }
 
 std::string FormatUtc(double unixSeconds) {
-  const int64_t total = std::llround(unixSeconds);
-  int64_t days = total / 86400;
-  int64_t seconds = total % 86400;
-  if (seconds < 0) {
-    seconds += 86400;
-    --days;
-  }
-  const platform::DosDate date = platform::CivilFromDays(days);
+  const programs::CivilMoment c = programs::CivilOf(std::llround(unixSeconds));
   char text[96];
-  std::snprintf(text, sizeof text, "%02d.%02d.%04d %02lld:%02lld:%02lld", date.day, date.month,
-                date.year, static_cast<long long>(seconds / 3600),
-                static_cast<long long>(seconds / 60 % 60), static_cast<long long>(seconds % 60));
+  std::snprintf(text, sizeof text, "%02d.%02d.%04d %02lld:%02lld:%02lld", c.day, c.month, c.year,
+                static_cast<long long>(c.secondOfDay / 3600),
+                static_cast<long long>(c.secondOfDay / 60 % 60),
+                static_cast<long long>(c.secondOfDay % 60));
   return text;
 }
 
@@ -392,14 +386,8 @@ int RunTleProgram(const std::vector<std::string>& args, std::istream& in, std::o
     err << "Hilfe: " << kProgram << " --help\n";
     return kExitNothingDone;
   }
-  if (a.help) {
-    out << kUsage << "\n" << programs::VersionLine(kProgram) << "\n";
-    return kExitDone;
-  }
-  if (a.version) {
-    out << programs::VersionLine(kProgram) << "\n";
-    return kExitDone;
-  }
+  if (const auto answered = programs::AnswerHelpOrVersion(kProgram, kUsage, a.help, a.version, out))
+    return *answered;
   int status = kExitDone;
   if (!a.files.empty()) {
     Importer importer(a, out, err, files);

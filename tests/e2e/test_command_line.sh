@@ -48,7 +48,7 @@ expect() {
 
 # The screen programs refuse without a terminal; the companions need none
 # but a file or a command.
-for program in wellwerk install wellwerk-tle wellwerk-adif wellwerk-moon; do
+for program in wellwerk install wellwerk-tle wellwerk-adif wellwerk-moon wellwerk-passes; do
   name=$program
   [ "$program" = install ] && name=wellwerk-install
   for wrap in plain setsid; do
@@ -87,12 +87,18 @@ for program in wellwerk install wellwerk-tle wellwerk-adif wellwerk-moon; do
         run_in "$work" "$wrap" "$BIN/$program"
         expect "$program $wrap without QTH.dat" 2 "" "wellwerk-moon: QTH.dat fehlt im aktuellen Verzeichnis.*"
         ;;
+      wellwerk-passes)
+        run_in "$work" "$wrap" "$BIN/$program" --gibtsnicht
+        expect "$program $wrap bad option" 2 "" "wellwerk-passes: unbekannte Option --gibtsnicht"$'\n'"Hilfe: wellwerk-passes --help"
+        run_in "$work" "$wrap" "$BIN/$program"
+        expect "$program $wrap without QTH.dat" 2 "" "wellwerk-passes: QTH.dat fehlt im aktuellen Verzeichnis.*"
+        ;;
     esac
   done
 done
 
-# One line, which the version of the four programs shares.
-versions=$(cd "$E2E_DIR" && for p in wellwerk install wellwerk-tle wellwerk-adif wellwerk-moon; do "$BIN/$p" --version </dev/null | cut -d' ' -f2-; done | sort -u)
+# One line, which the version of all the programs shares.
+versions=$(cd "$E2E_DIR" && for p in wellwerk install wellwerk-tle wellwerk-adif wellwerk-moon wellwerk-passes; do "$BIN/$p" --version </dev/null | cut -d' ' -f2-; done | sort -u)
 check "one version for all programs" test "$(wc -l <<<"$versions")" = 1
 
 # --- wellwerk-adif export --from N --to M at the edges of the log ---

@@ -157,5 +157,36 @@ TEST(Sgp4Propagate, NeverNaN) {
   EXPECT_LT(failures, answers);
 }
 
+// A kept resonance state changes no figure: the same positions to the bit,
+// asked forward, backward across whole steps and before the epoch, for a
+// 12-hour and a 24-hour resonant orbit.
+TEST(Sgp4Propagate, KeptResonanceStateGivesTheSameFigures) {
+  orbit::Sgp4Elements molniya = iss();
+  molniya.eccentricity = 0.72;
+  molniya.inclinationDeg = 63.4;
+  molniya.argPerigeeDeg = 270;
+  molniya.meanMotionRevPerDay = 2.006;
+  orbit::Sgp4Elements geostationary = iss();
+  geostationary.eccentricity = 0.0002;
+  geostationary.inclinationDeg = 0.05;
+  geostationary.meanMotionRevPerDay = 1.0027;
+  for (const orbit::Sgp4Elements& e : {molniya, geostationary}) {
+    const orbit::Sgp4Model model = orbit::Sgp4Init(e);
+    ASSERT_EQ(model.error, Sgp4Error::kNone);
+    ASSERT_NE(model.deep.resonance, orbit::sgp4::Resonance::kNone);
+    orbit::sgp4::ResonanceState kept;
+    for (double t : {10.0, 700.0, 725.5, 3000.0, 2900.0, 719.0, 43200.0, 43199.5, -30.0, -1500.0,
+                     -800.0, 5.0}) {
+      const orbit::Sgp4State fresh = Sgp4Propagate(model, t);
+      const orbit::Sgp4State onward = Sgp4Propagate(model, t, &kept);
+      EXPECT_EQ(onward.position.x, fresh.position.x) << t;
+      EXPECT_EQ(onward.position.y, fresh.position.y) << t;
+      EXPECT_EQ(onward.velocity.z, fresh.velocity.z) << t;
+      EXPECT_EQ(onward.mean.meanAnomaly, fresh.mean.meanAnomaly) << t;
+    }
+    EXPECT_TRUE(kept.kept);
+  }
+}
+
 }  // namespace
 }  // namespace orbit_test

@@ -58,7 +58,7 @@ done
 # The files: the programs, a page for each man/*.1, the documents;
 # nothing else but the directories.
 expected=$(
-  for p in wellwerk wellwerk-install wellwerk-tle wellwerk-adif wellwerk-moon; do echo "usr/bin/$p"; done
+  for p in wellwerk wellwerk-install wellwerk-tle wellwerk-adif wellwerk-moon wellwerk-passes; do echo "usr/bin/$p"; done
   for page in "$src"/man/*.1; do echo "usr/share/man/man1/$(basename "$page")"; done
   echo usr/share/doc/wellwerk/README.md
   echo usr/share/doc/wellwerk/RESULTS.md
@@ -74,7 +74,7 @@ if git -C "$src" rev-parse --show-toplevel >/dev/null 2>&1 &&
   [ "$(cd "$(git -C "$src" rev-parse --show-toplevel)" && pwd -P)" = "$(cd "$src" && pwd -P)" ]; then
   commit=" (git $(git -C "$src" rev-parse --short=12 HEAD))"
 fi
-for program in wellwerk wellwerk-install wellwerk-tle wellwerk-adif wellwerk-moon; do
+for program in wellwerk wellwerk-install wellwerk-tle wellwerk-adif wellwerk-moon wellwerk-passes; do
   out=$(cd "$scratch" && "$root/usr/bin/$program" --version </dev/null 2>&1)
   rc=$?
   check "$program --version from the unpacked tree: \"$out\"" \
