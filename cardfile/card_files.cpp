@@ -98,27 +98,33 @@ void CardFile::SetSlot(int n, std::string key) {
   shell::SetKeySlot(CardIndex, n, std::move(key));
 }
 
-void PrepareCardIndex(Program& p, CardFile& c) {
+bool PrepareCardIndex(Program& p, CardFile& c) {
   c.CardIndex.clear();
   c.CardCount = 0;
   // A torn end (a record cut short by a crash) is not counted: the next
   // record written goes over it.
   shell::KeyedRecordCounts counts;
-  if (!CheckIo(p, shell::CountKeyedRecords(p.machine.Disk(), kCardStore, counts))) return;
-  c.CardCount = recordCount(counts.records);
-  if (counts.keys == counts.records) {
-    LoadCardIndex(p, c);
-    return;
+  const int counted = shell::CountKeyedRecords(p.machine.Disk(), kCardStore, counts);
+  if (counted == platform::kTooLarge) {
+    p.LastIoResult = static_cast<int16_t>(counted);
+    shell::ShowTooManyRecords(p, kCardDataFile, counts.dataBytes);
+    return false;
   }
+  if (!CheckIo(p, counted)) return true;
+  c.CardCount = recordCount(counts.records);
+  if (LoadCardIndex(p, c, counts)) return true;
   shell::ClearScreen(p);
   shell::DrawFrame(p);
   shell::DrawHeaderDividers(p);
   shell::WriteCentered(p, "Index Datei wird angelegt. Bitte Geduld !", 10);
   RebuildCardIndex(p, c);
+  return true;
 }
 
-void LoadCardIndex(Program& p, CardFile& c) {
-  CheckIo(p, shell::LoadKeys(p.machine.Disk(), kCardStore, c.CardIndex));
+bool LoadCardIndex(Program& p, CardFile& c, const shell::KeyedRecordCounts& counts) {
+  bool agrees = true;
+  CheckIo(p, shell::LoadKeys(p.machine.Disk(), kCardStore, counts, c.CardIndex, agrees));
+  return agrees;
 }
 
 void RebuildCardIndex(Program& p, CardFile& c) {

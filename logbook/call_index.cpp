@@ -3,6 +3,7 @@
 #include <string>
 
 #include "logbook/qso_files.h"
+#include "platform/dos_result.h"
 #include "shell/file_error.h"
 #include "shell/keyed_record_store.h"
 #include "shell/screen.h"
@@ -14,12 +15,17 @@ using shell::Program;
 
 bool PrepareCallIndex(Program& p) {
   shell::KeyedRecordCounts counts;
-  if (!CheckIo(p, shell::CountKeyedRecords(p.machine.Disk(), kQsoStore, counts))) return false;
+  const int counted = shell::CountKeyedRecords(p.machine.Disk(), kQsoStore, counts);
+  if (counted == platform::kTooLarge) {
+    p.LastIoResult = static_cast<int16_t>(counted);
+    shell::ShowTooManyRecords(p, kLogFile, counts.dataBytes);
+    return false;
+  }
+  if (!CheckIo(p, counted)) return false;
   p.QsoCount = static_cast<int32_t>(counts.records);
 
   p.CallIndex.clear();
-  if (p.QsoCount > 0) LoadCallIndex(p);
-  if (counts.keys != counts.records) {
+  if (!LoadCallIndex(p, counts)) {
     shell::ClearScreen(p);
     shell::DrawFrame(p);
     shell::WriteCentered(p, "Log-Index Datei wird angelegt. Bitte Geduld !", 10);
@@ -30,8 +36,10 @@ bool PrepareCallIndex(Program& p) {
   return true;
 }
 
-void LoadCallIndex(Program& p) {
-  CheckIo(p, shell::LoadKeys(p.machine.Disk(), kQsoStore, p.CallIndex));
+bool LoadCallIndex(Program& p, const shell::KeyedRecordCounts& counts) {
+  bool agrees = true;
+  CheckIo(p, shell::LoadKeys(p.machine.Disk(), kQsoStore, counts, p.CallIndex, agrees));
+  return agrees;
 }
 
 void RebuildCallIndex(Program& p) {

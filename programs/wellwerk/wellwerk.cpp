@@ -129,7 +129,7 @@ int RunWellwerk(Program& p, const std::vector<std::string>& args) {
   p.MouseEnabled = false;
   if (p.ParamLetter1 != 'X') shell::DetectMouse(p);
   shell::LoadColors(p);
-  if (!logbook::PrepareCallIndex(p)) return 0;
+  if (!logbook::PrepareCallIndex(p)) return kExitLogbookUnusable;
   shell::SetDisplayIntensity(p);
   ShowSplash(p, SplashMode::StartScreen);
   if (p.MouseEnabled) {
