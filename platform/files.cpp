@@ -355,6 +355,31 @@ int ReadWholeFile(Files& files, std::string_view name, std::string& content, std
   return code;
 }
 
+int RemoveReplacementLeftovers(bool (*isOwn)(std::string_view name)) {
+  constexpr std::size_t kRandom = 6;  // mkstemp's XXXXXX
+  DIR* dir = ::opendir(".");
+  if (!dir) return 0;
+  std::vector<std::string> leftovers;
+  while (dirent* e = ::readdir(dir)) {
+    const std::string_view entry(e->d_name);
+    const std::size_t at = entry.rfind(kReplacementSuffix);
+    if (at == std::string_view::npos || at == 0 ||
+        entry.size() != at + kReplacementSuffix.size() + kRandom)
+      continue;
+    const std::string_view random = entry.substr(at + kReplacementSuffix.size());
+    if (!std::all_of(random.begin(), random.end(),
+                     [](char c) { return std::isalnum(static_cast<unsigned char>(c)) != 0; }))
+      continue;
+    struct stat st;
+    if (isOwn(entry.substr(0, at)) && ::lstat(e->d_name, &st) == 0 && S_ISREG(st.st_mode))
+      leftovers.emplace_back(entry);
+  }
+  ::closedir(dir);
+  int removed = 0;
+  for (const std::string& name : leftovers) removed += ::unlink(name.c_str()) == 0 ? 1 : 0;
+  return removed;
+}
+
 int WriteOutputFile(Files& files, std::string_view name, std::string_view content) {
   const std::string path = files.Resolve(name);
   struct stat st;

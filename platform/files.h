@@ -74,6 +74,12 @@ inline constexpr std::string_view kReplacementSuffix = ".new~";
 // close and two syncs of `name`: the new file's, then the directory's.
 int ReplaceFile(Files& files, std::string_view name, std::string_view content);
 
+// Removes what replacements cut short left in the current directory: the
+// regular files named NAME + kReplacementSuffix + six letters or digits
+// (exactly what ReplaceFile makes) whose NAME `isOwn` accepts. Only while
+// no other writer can be at work in the directory. How many went.
+int RemoveReplacementLeftovers(bool (*isOwn)(std::string_view name));
+
 // An output the operator names: a regular file, a link to one or a new
 // name is replaced whole as above; a device or a FIFO is written into (the
 // fault switch counts an open and a write then).
