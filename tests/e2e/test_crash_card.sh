@@ -8,6 +8,7 @@ source "$(dirname "$0")/entries.sh"
 CRASH_FILES="datei.dat datei.idx"
 CRASH_RECORD_SIZE=636
 CRASH_KEY_SIZE=17
+CRASH_KEY_OFFSET=53 CRASH_KEY_CAPACITY=52 CRASH_KEY_LENGTH=16
 
 enter_one() {
   keys 6

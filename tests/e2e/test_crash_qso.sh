@@ -8,6 +8,7 @@ source "$(dirname "$0")/entries.sh"
 CRASH_FILES="logfile.dat log.idx"
 CRASH_RECORD_SIZE=73
 CRASH_KEY_SIZE=9
+CRASH_KEY_OFFSET=0 CRASH_KEY_CAPACITY=8 CRASH_KEY_LENGTH=8
 
 enter_one() {
   keys 2
