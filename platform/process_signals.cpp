@@ -22,16 +22,16 @@ struct SignalDefault {
   Default action;
 };
 constexpr SignalDefault kDefaults[] = {
-    {SIGHUP, Default::End},        {SIGINT, Default::End},     {SIGQUIT, Default::End},
-    {SIGILL, Default::End},        {SIGTRAP, Default::End},    {SIGABRT, Default::End},
-    {SIGBUS, Default::End},        {SIGFPE, Default::End},     {SIGKILL, Default::End},
-    {SIGUSR1, Default::End},       {SIGSEGV, Default::End},    {SIGUSR2, Default::End},
-    {SIGPIPE, Default::End},       {SIGALRM, Default::End},    {SIGTERM, Default::End},
-    {SIGSTKFLT, Default::End},     {SIGCHLD, Default::Ignore}, {SIGCONT, Default::Continue},
-    {SIGSTOP, Default::Stop},      {SIGTSTP, Default::Stop},   {SIGTTIN, Default::Stop},
-    {SIGTTOU, Default::Stop},      {SIGURG, Default::Ignore},  {SIGXCPU, Default::End},
-    {SIGXFSZ, Default::End},       {SIGVTALRM, Default::End},  {SIGPROF, Default::End},
-    {SIGWINCH, Default::Ignore},   {SIGIO, Default::End},      {SIGPWR, Default::End},
+    {SIGHUP, Default::End},      {SIGINT, Default::End},     {SIGQUIT, Default::End},
+    {SIGILL, Default::End},      {SIGTRAP, Default::End},    {SIGABRT, Default::End},
+    {SIGBUS, Default::End},      {SIGFPE, Default::End},     {SIGKILL, Default::End},
+    {SIGUSR1, Default::End},     {SIGSEGV, Default::End},    {SIGUSR2, Default::End},
+    {SIGPIPE, Default::End},     {SIGALRM, Default::End},    {SIGTERM, Default::End},
+    {SIGSTKFLT, Default::End},   {SIGCHLD, Default::Ignore}, {SIGCONT, Default::Continue},
+    {SIGSTOP, Default::Stop},    {SIGTSTP, Default::Stop},   {SIGTTIN, Default::Stop},
+    {SIGTTOU, Default::Stop},    {SIGURG, Default::Ignore},  {SIGXCPU, Default::End},
+    {SIGXFSZ, Default::End},     {SIGVTALRM, Default::End},  {SIGPROF, Default::End},
+    {SIGWINCH, Default::Ignore}, {SIGIO, Default::End},      {SIGPWR, Default::End},
     {SIGSYS, Default::End},
 };
 

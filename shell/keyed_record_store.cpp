@@ -144,11 +144,12 @@ int LoadKeys(platform::Files& files, const KeyedRecordLayout& layout,
     const std::string_view records(recordBytes);
     for (int64_t i = 0; i < count; ++i) {
       const std::size_t at = static_cast<std::size_t>(i) * layout.keySize;
-      const std::size_t length = std::min<std::size_t>(static_cast<uint8_t>(keyBytes[at]), capacity);
+      const std::size_t length =
+          std::min<std::size_t>(static_cast<uint8_t>(keyBytes[at]), capacity);
       loaded.emplace_back(keyBytes, at + 1, length);
-      same = same && loaded.back() == layout.keyOfRecord(records.substr(
-                                          static_cast<std::size_t>(i) * layout.recordSize,
-                                          layout.recordSize));
+      same = same && loaded.back() ==
+                         layout.keyOfRecord(records.substr(
+                             static_cast<std::size_t>(i) * layout.recordSize, layout.recordSize));
     }
     done += count;
   }
@@ -189,8 +190,8 @@ int AppendRecords(platform::Files& files, const KeyedRecordLayout& layout, int64
                   const std::vector<std::string>& records) {
   RecordFile data(files, layout.dataFile, layout.recordSize);
   RecordFile index(files, layout.indexFile, layout.keySize);
-  int code = appendTo(data, count, records,
-                      [](const std::string& r) -> const std::string& { return r; });
+  int code =
+      appendTo(data, count, records, [](const std::string& r) -> const std::string& { return r; });
   if (code == 0) {
     code = appendTo(index, count, records, [&layout](const std::string& r) {
       return PackKey(layout, layout.keyOfRecord(r));

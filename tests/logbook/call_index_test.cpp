@@ -184,7 +184,8 @@ TEST_F(PrepareTest, UnopenableLogbookEndsTheProgram) {
         [&](const platform::TextScreen& s) { seen.push_back(fake::ScreenDump(s)); });
     fresh.machine.Disk().Faults().Arm(c.file, c.op, 1, c.code);
     fresh.console.Keys(" ");  // leaves the error window
-    EXPECT_EQ(wellwerk::RunWellwerk(fresh.program, {"X"}), wellwerk::kExitLogbookUnusable) << c.file;
+    EXPECT_EQ(wellwerk::RunWellwerk(fresh.program, {"X"}), wellwerk::kExitLogbookUnusable)
+        << c.file;
     EXPECT_TRUE(fresh.console.ScriptDone()) << c.file;
     ASSERT_EQ(seen.size(), 1u) << c.file;  // the window, nothing after it
     EXPECT_NE(seen[0].find("Fehlercode: " + std::to_string(c.code)), std::string::npos);

@@ -367,6 +367,29 @@ TEST(ReplaceFile, FollowsLinksToTheFileTheyLeadTo) {
   EXPECT_TRUE(std::filesystem::is_symlink("loop1.dat"));
 }
 
+// What a replacement cut short leaves: only regular files of the exact
+// pattern NAME.new~XXXXXX whose NAME is one's own go.
+TEST(RemoveReplacementLeftovers, RemovesExactlyTheOwnPattern) {
+  fake::ScratchDirectory dir;
+  const std::vector<std::string> gone = {"QTH.dat.new~Ab3dE9", "qth.dat.new~000000"};
+  const std::vector<std::string> kept = {
+      "QTH.dat",          "QTH.dat.new~abc12", "QTH.dat.new~abc1234", "QTH.dat.new~ab-123",
+      "notes.new~abcdef", "QTH.dat.new~",      ".new~abcdef",         "QTH.dat.old~abcdef"};
+  for (const auto& name : gone) fake::WriteFileBytes(name, "x");
+  for (const auto& name : kept) fake::WriteFileBytes(name, "x");
+  std::filesystem::create_directory("color.dat.new~dir123");
+  std::filesystem::create_symlink("QTH.dat", "link.dat.new~abcdef");
+  auto own = [](std::string_view name) {
+    return name == "QTH.dat" || name == "qth.dat" || name == "color.dat" || name == "link.dat";
+  };
+  EXPECT_EQ(platform::RemoveReplacementLeftovers(own), 2);
+  std::vector<std::string> expected = kept;
+  expected.push_back("color.dat.new~dir123");
+  expected.push_back("link.dat.new~abcdef");
+  std::sort(expected.begin(), expected.end());
+  EXPECT_EQ(Entries(dir.Path()), expected);
+}
+
 // An output the operator names: a device or a FIFO is written into and
 // stays what it is; a link to a regular file replaces the file.
 TEST(WriteOutputFile, WritesIntoDevicesAndFifosAndReplacesFiles) {

@@ -78,7 +78,8 @@ TEST(ProcessSignals, TheDefaultActionTableIsTheKernels) {
   int ending = 0;
   for (int sig = 1; sig <= SIGRTMAX; ++sig) {
     if (sig >= 32 && sig < SIGRTMIN) continue;
-    EXPECT_EQ(platform::EndsProcessByDefault(sig), killedByDefault(sig)) << sig << " " << strsignal(sig);
+    EXPECT_EQ(platform::EndsProcessByDefault(sig), killedByDefault(sig))
+        << sig << " " << strsignal(sig);
     ending += platform::EndsProcessByDefault(sig) ? 1 : 0;
   }
   EXPECT_FALSE(platform::EndsProcessByDefault(0));

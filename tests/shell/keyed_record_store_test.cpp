@@ -318,8 +318,10 @@ TEST_F(Store, LoadReadsWholeKeysAndLeavesTheTableOnAFailure) {
   EXPECT_FALSE(agrees);
   SetUp();
   const KeyedRecordCounts two{2, 2, 16};
-  for (const auto& [file, op] : {std::pair{"data.idx", FileOp::Open}, {"data.idx", FileOp::Read},
-                                 {"data.dat", FileOp::Open}, {"data.dat", FileOp::Read}}) {
+  for (const auto& [file, op] : {std::pair{"data.idx", FileOp::Open},
+                                 {"data.idx", FileOp::Read},
+                                 {"data.dat", FileOp::Open},
+                                 {"data.dat", FileOp::Read}}) {
     SCOPED_TRACE(file);
     faults.Clear();
     faults.Arm(file, op, 1, platform::kDiskReadError);
@@ -351,8 +353,8 @@ TEST_F(Store, LoadComparesEveryKeyWithItsRecord) {
   }
   const KeyedRecordCounts counts{600, 600, 600 * 8};
   fake::WriteFileBytes("data.dat", records);
-  for (std::size_t changed : {std::size_t{0}, std::size_t{255}, std::size_t{256}, std::size_t{599},
-                              std::size_t{600}}) {
+  for (std::size_t changed :
+       {std::size_t{0}, std::size_t{255}, std::size_t{256}, std::size_t{599}, std::size_t{600}}) {
     SCOPED_TRACE(changed);
     std::string index = keys;
     if (changed < 600) index.replace(changed * 4 + 1, 3, "ZZZ");
