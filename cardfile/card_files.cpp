@@ -104,13 +104,10 @@ bool PrepareCardIndex(Program& p, CardFile& c) {
   // A torn end (a record cut short by a crash) is not counted: the next
   // record written goes over it.
   shell::KeyedRecordCounts counts;
-  const int counted = shell::CountKeyedRecords(p.machine.Disk(), kCardStore, counts);
-  if (counted == platform::kTooLarge) {
-    p.LastIoResult = static_cast<int16_t>(counted);
-    shell::ShowTooManyRecords(p, kCardDataFile, counts.dataBytes);
-    return false;
-  }
-  if (!CheckIo(p, counted)) return true;
+  // Beyond the count the card file must not be used; another failure
+  // leaves it empty.
+  if (const int code = shell::CountAndShow(p, kCardStore, counts))
+    return code != platform::kTooLarge;
   c.CardCount = recordCount(counts.records);
   if (LoadCardIndex(p, c, counts)) return true;
   shell::ClearScreen(p);

@@ -3,7 +3,6 @@
 #include <string>
 
 #include "logbook/qso_files.h"
-#include "platform/dos_result.h"
 #include "shell/file_error.h"
 #include "shell/keyed_record_store.h"
 #include "shell/screen.h"
@@ -15,13 +14,7 @@ using shell::Program;
 
 bool PrepareCallIndex(Program& p) {
   shell::KeyedRecordCounts counts;
-  const int counted = shell::CountKeyedRecords(p.machine.Disk(), kQsoStore, counts);
-  if (counted == platform::kTooLarge) {
-    p.LastIoResult = static_cast<int16_t>(counted);
-    shell::ShowTooManyRecords(p, kLogFile, counts.dataBytes);
-    return false;
-  }
-  if (!CheckIo(p, counted)) return false;
+  if (shell::CountAndShow(p, kQsoStore, counts) != 0) return false;
   p.QsoCount = static_cast<int32_t>(counts.records);
 
   p.CallIndex.clear();

@@ -117,6 +117,17 @@ int CountKeyedRecords(platform::Files& files, const KeyedRecordLayout& layout,
   return data.Close();
 }
 
+int CountAndShow(Program& p, const KeyedRecordLayout& layout, KeyedRecordCounts& counts) {
+  const int code = CountKeyedRecords(p.machine.Disk(), layout, counts);
+  if (code != platform::kTooLarge) {
+    CheckIo(p, code);
+    return code;
+  }
+  p.LastIoResult = static_cast<int16_t>(code);
+  ShowTooManyRecords(p, layout.dataFile, counts.dataBytes);
+  return code;
+}
+
 int LoadKeys(platform::Files& files, const KeyedRecordLayout& layout,
              const KeyedRecordCounts& counts, KeyTable& keys, bool& agrees) {
   agrees = true;

@@ -104,6 +104,11 @@ struct KeyedRecordCounts {
 int CountKeyedRecords(platform::Files& files, const KeyedRecordLayout& layout,
                       KeyedRecordCounts& counts);
 
+// CountKeyedRecords for an opening on the screen: a failure is shown, in
+// the file-error window or, for a data file beyond the count, in the window
+// that names it and its size, and stored in LastIoResult. The code.
+int CountAndShow(Program& p, const KeyedRecordLayout& layout, KeyedRecordCounts& counts);
+
 // The opening's load, at every start: when the index holds one key per
 // record, its keys go into `keys`, each compared by content with the key of
 // its record, both files read a block at a time. `agrees` says whether

@@ -7,26 +7,9 @@ source "$(dirname "$0")/lib.sh"
 export LC_ALL=C.UTF-8
 source "$(dirname "$0")/entries.sh"
 
-CRASH_FILES="logfile.dat log.idx"
-CRASH_RECORD_SIZE=73
-CRASH_KEY_SIZE=9
-CRASH_KEY_OFFSET=0 CRASH_KEY_CAPACITY=8 CRASH_KEY_LENGTH=8
+source "$(dirname "$0")/crash_qso_hooks.sh"
 CRASH_SEARCH_RECORD=1
 
-enter_one() {
-  keys 2
-  wait_for "Bisher gespeicherte QSO" 5 || return
-  keys 1
-  wait_for "* Dateneingabe Logbuchverwaltung *" 5 || return
-  type_qso "$1"
-}
-stored_prompt() { echo "Nächster Satz mit 0 / Editieren mit 1 / Ende mit ESC"; }
-leave_entry() {
-  keys Escape
-  wait_for "Bisher gespeicherte QSO" 5
-  keys 0
-  wait_for "Bitte Ihre Wahl ?" 5
-}
 # QSO 1 shown by its number, edited: the call cleared (Ctrl-Y) and NAME typed.
 crash_step() {
   keys 2
@@ -54,12 +37,6 @@ search_finds() {
   [[ "$(row 4)" == *" 1     $1 "* ]] || { echo "    row 4: $(row 4)"; return 1; }
   keys 0
   wait_for "$(count_text 1)" 5
-}
-show_count() { keys 2; }
-count_text() { printf 'Bisher gespeicherte QSO`s.......................:  %s' "$1"; }
-leave_count_menu() {
-  keys 0
-  wait_for "Bitte Ihre Wahl ?" 5
 }
 
 source "$(dirname "$0")/crash_loop.sh"
