@@ -1,6 +1,8 @@
 // The logbook's start-up step and duplicate check with a full logbook of
-// 10,000 QSOs: the index loaded from log.idx, rebuilt from logfile.dat, and
-// the check of the 10,000th call against all earlier ones.
+// 10,000 QSOs: the index loaded from log.idx (each key checked against its
+// record, and beside it the check of the counts alone that the start made
+// before), rebuilt from logfile.dat, and the check of the 10,000th call
+// against all earlier ones.
 #include <benchmark/benchmark.h>
 #include <stdlib.h>
 #include <unistd.h>
@@ -10,8 +12,10 @@
 #include <string>
 
 #include "logbook/call_index.h"
+#include "logbook/qso_files.h"
 #include "logbook/qso_record.h"
 #include "platform/machine.h"
+#include "shell/keyed_record_store.h"
 #include "shell/program.h"
 #include "tests/support/fake_machine.h"
 
@@ -63,6 +67,29 @@ void PrepareFromIndex(benchmark::State& state) {
   if (b.program.QsoCount != kQsos) state.SkipWithError("wrong count");
 }
 BENCHMARK(PrepareFromIndex)->Unit(benchmark::kMillisecond);
+
+// The start as it was with the counts alone compared: both files counted,
+// then log.idx read in one go into the table, the records not read.
+void PrepareCountsOnly(benchmark::State& state) {
+  Logbook files;
+  Bench b;
+  for (auto _ : state) {
+    shell::KeyedRecordCounts counts;
+    if (shell::CountKeyedRecords(b.machine.Disk(), logbook::kQsoStore, counts) != 0) break;
+    platform::RecordFile index(b.machine.Disk(), logbook::kLogIndexFile, logbook::kCallKeySize);
+    std::string bytes;
+    if (index.Reset(platform::Access::Read) != 0 || index.ReadRecords(counts.keys, bytes) != 0)
+      break;
+    b.program.CallIndex.clear();
+    for (std::size_t at = 0; at < bytes.size(); at += logbook::kCallKeySize)
+      b.program.CallIndex.push_back(
+          shell::UnpackKey(logbook::kQsoStore, std::string_view(bytes).substr(at, 9)));
+    index.Close();
+    benchmark::DoNotOptimize(b.program.CallIndex.data());
+  }
+  if (b.program.CallIndex.size() != kQsos) state.SkipWithError("wrong count");
+}
+BENCHMARK(PrepareCountsOnly)->Unit(benchmark::kMillisecond);
 
 // log.idx is cut short before each run, so the index is rebuilt from the
 // records and written anew (and flushed) every time.

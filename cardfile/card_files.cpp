@@ -98,27 +98,30 @@ void CardFile::SetSlot(int n, std::string key) {
   shell::SetKeySlot(CardIndex, n, std::move(key));
 }
 
-void PrepareCardIndex(Program& p, CardFile& c) {
+bool PrepareCardIndex(Program& p, CardFile& c) {
   c.CardIndex.clear();
   c.CardCount = 0;
   // A torn end (a record cut short by a crash) is not counted: the next
   // record written goes over it.
   shell::KeyedRecordCounts counts;
-  if (!CheckIo(p, shell::CountKeyedRecords(p.machine.Disk(), kCardStore, counts))) return;
+  // Beyond the count the card file must not be used; another failure
+  // leaves it empty.
+  if (const int code = shell::CountAndShow(p, kCardStore, counts))
+    return code != platform::kTooLarge;
   c.CardCount = recordCount(counts.records);
-  if (counts.keys == counts.records) {
-    LoadCardIndex(p, c);
-    return;
-  }
+  if (LoadCardIndex(p, c, counts)) return true;
   shell::ClearScreen(p);
   shell::DrawFrame(p);
   shell::DrawHeaderDividers(p);
   shell::WriteCentered(p, "Index Datei wird angelegt. Bitte Geduld !", 10);
   RebuildCardIndex(p, c);
+  return true;
 }
 
-void LoadCardIndex(Program& p, CardFile& c) {
-  CheckIo(p, shell::LoadKeys(p.machine.Disk(), kCardStore, c.CardIndex));
+bool LoadCardIndex(Program& p, CardFile& c, const shell::KeyedRecordCounts& counts) {
+  bool agrees = true;
+  CheckIo(p, shell::LoadKeys(p.machine.Disk(), kCardStore, counts, c.CardIndex, agrees));
+  return agrees;
 }
 
 void RebuildCardIndex(Program& p, CardFile& c) {

@@ -99,9 +99,12 @@ struct CardFile {
 };
 
 // Opens or creates datei.dat and datei.idx and fills the key table, from
-// datei.idx when both files hold as many records, else by a rebuild.
-void PrepareCardIndex(shell::Program& p, CardFile& c);
-void LoadCardIndex(shell::Program& p, CardFile& c);
+// datei.idx when it holds the key of every record, else by a rebuild
+// (LoadCardIndex says which: false when the two disagree). False when
+// datei.dat holds more cards than CardCount can number: the window has
+// been shown, and the card file must not be used.
+bool PrepareCardIndex(shell::Program& p, CardFile& c);
+bool LoadCardIndex(shell::Program& p, CardFile& c, const shell::KeyedRecordCounts& counts);
 void RebuildCardIndex(shell::Program& p, CardFile& c);
 // Reads maske.dat into the mask, creating it with the default mask when it
 // is missing; all labels empty when it cannot be read.

@@ -59,7 +59,12 @@ void CardFileMenu(Program& p) {
   shell::NormalColors(p);
 
   CardFile c;
-  PrepareCardIndex(p, c);
+  // A datei.dat too large to count stays as it is: no menu that could
+  // write over it or empty it.
+  if (!PrepareCardIndex(p, c)) {
+    shell::ClearScreen(p);
+    return;
+  }
   LoadCardMask(p, c);
 
   bool leave = false;

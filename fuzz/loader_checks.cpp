@@ -321,19 +321,20 @@ std::string CheckLogbook(std::string_view log, std::string_view index) {
   const int descriptors = lowestFreeDescriptor();
   const std::size_t qsos = log.size() / kQsoBytes;
   const std::size_t keys = index.size() / kCallKeyBytes;
-  // The calls the index must hold: log.idx's when it has a key for every
-  // QSO, else those of the records, and then log.idx holds exactly them.
+  // The calls the index must hold are the records': log.idx is kept when it
+  // holds each QSO's call, else it is rebuilt and then holds exactly them.
   std::vector<std::string> calls;
   std::string rebuilt;
+  bool agrees = keys == qsos;
   for (std::size_t i = 0; i < qsos; ++i) {
-    calls.push_back(keys == qsos ? shortText(index, kCallKeyBytes * i, 8)
-                                 : shortText(log, kQsoBytes * i, 8));
+    calls.push_back(shortText(log, kQsoBytes * i, 8));
+    agrees = agrees && shortText(index, kCallKeyBytes * i, 8) == calls.back();
     rebuilt += shortField(calls.back(), 8);
   }
-  const std::string indexAfter = keys == qsos ? std::string(index) : rebuilt;
+  const std::string indexAfter = agrees ? std::string(index) : rebuilt;
 
   // After a rebuild a second start finds the two files agreeing.
-  const int starts = keys == qsos ? 1 : 2;
+  const int starts = agrees ? 1 : 2;
   for (int start = 1; start <= starts; ++start) {
     QuietMachine& m = QuietMachine::Shared();
     m.CountKeysAgain();
@@ -374,19 +375,19 @@ std::string CheckCardFile(std::string_view data, std::string_view index) {
   const int descriptors = lowestFreeDescriptor();
   const std::size_t cards = data.size() / kCardBytes;
   const std::size_t keys = index.size() / kCardKeyBytes;
-  // datei.idx's keys when it has one for every card, else the first
-  // sixteen characters of each card's field 2, which datei.idx then holds.
+  // The first sixteen characters of each card's field 2: datei.idx is kept
+  // when it holds them, else it is rebuilt and then holds exactly them.
   std::vector<std::string> expected;
   std::string rebuilt;
+  bool agrees = keys == cards;
   for (std::size_t i = 0; i < cards; ++i) {
-    expected.push_back(keys == cards
-                           ? shortText(index, kCardKeyBytes * i, 16)
-                           : shortText(data, kCardBytes * i + kCardFieldBytes, 52).substr(0, 16));
+    expected.push_back(shortText(data, kCardBytes * i + kCardFieldBytes, 52).substr(0, 16));
+    agrees = agrees && shortText(index, kCardKeyBytes * i, 16) == expected.back();
     rebuilt += shortField(expected.back(), 16);
   }
-  const std::string indexAfter = keys == cards ? std::string(index) : rebuilt;
+  const std::string indexAfter = agrees ? std::string(index) : rebuilt;
 
-  const int starts = keys == cards ? 1 : 2;
+  const int starts = agrees ? 1 : 2;
   for (int start = 1; start <= starts; ++start) {
     QuietMachine& m = QuietMachine::Shared();
     m.CountKeysAgain();

@@ -14,12 +14,11 @@ using shell::Program;
 
 bool PrepareCallIndex(Program& p) {
   shell::KeyedRecordCounts counts;
-  if (!CheckIo(p, shell::CountKeyedRecords(p.machine.Disk(), kQsoStore, counts))) return false;
+  if (shell::CountAndShow(p, kQsoStore, counts) != 0) return false;
   p.QsoCount = static_cast<int32_t>(counts.records);
 
   p.CallIndex.clear();
-  if (p.QsoCount > 0) LoadCallIndex(p);
-  if (counts.keys != counts.records) {
+  if (!LoadCallIndex(p, counts)) {
     shell::ClearScreen(p);
     shell::DrawFrame(p);
     shell::WriteCentered(p, "Log-Index Datei wird angelegt. Bitte Geduld !", 10);
@@ -30,8 +29,10 @@ bool PrepareCallIndex(Program& p) {
   return true;
 }
 
-void LoadCallIndex(Program& p) {
-  CheckIo(p, shell::LoadKeys(p.machine.Disk(), kQsoStore, p.CallIndex));
+bool LoadCallIndex(Program& p, const shell::KeyedRecordCounts& counts) {
+  bool agrees = true;
+  CheckIo(p, shell::LoadKeys(p.machine.Disk(), kQsoStore, counts, p.CallIndex, agrees));
+  return agrees;
 }
 
 void RebuildCallIndex(Program& p) {

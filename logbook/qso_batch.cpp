@@ -11,9 +11,12 @@ namespace logbook {
 int ReadQsoLog(platform::Files& files, QsoLog& log) {
   log = QsoLog{};
   std::string content;
-  int code = platform::ReadWholeFile(files, kLogFile, content);
+  // One record past what a store counts is enough to refuse the rest unread.
+  constexpr auto kMost = static_cast<std::size_t>(shell::kMaxStoreRecords) * kQsoRecordSize;
+  int code = platform::ReadWholeFile(files, kLogFile, content, kMost + kQsoRecordSize);
   if (code != 0 && code != platform::kFileNotFound) return code;
   const std::size_t count = content.size() / kQsoRecordSize;
+  if (count > static_cast<std::size_t>(shell::kMaxStoreRecords)) return platform::kTooLarge;
   log.qsos.reserve(count);
   const std::string_view bytes(content);
   for (std::size_t i = 0; i < count; ++i)

@@ -18,14 +18,14 @@ struct QsoLog {
 
 // Reads logfile.dat whole and counts the keys of log.idx; a missing file
 // counts as empty, a partial record at the end of logfile.dat is left out.
-// 0 or the DOS code of the failing step.
+// 0 or the DOS code of the failing step; platform::kTooLarge, read no
+// further, when it holds more QSOs than the logbook counts.
 int ReadQsoLog(platform::Files& files, QsoLog& log);
 
 // Appends `qsos` behind the first `count` QSOs: every record to
 // logfile.dat, flushed, then every key to log.idx, flushed; a missing file
-// is created. On an error the code of the failing step: what was written
-// stays, and records without their keys are what the index check at the
-// next start of wellwerk mends.
+// is created. On an error the code of the failing step, and both files are
+// cut back to `count`: nothing of the batch stays.
 int AppendQsos(platform::Files& files, int64_t count, const std::vector<QsoRecord>& qsos);
 
 }  // namespace logbook

@@ -10,7 +10,12 @@ enum DosResult : int {
   kPathNotFound = 3,
   kTooManyOpenFiles = 4,
   kAccessDenied = 5,
+  // What stands under a data file's name is no file (a FIFO, a device, a
+  // directory): refused like a file without access.
+  kNotARegularFile = kAccessDenied,
   kInvalidHandle = 6,
+  // DOS's "not enough memory": a file holds more than its reader can take.
+  kTooLarge = 8,
   kInvalidAccessCode = 12,
   kDiskReadError = 100,
   kDiskWriteError = 101,

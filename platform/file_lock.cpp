@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <sys/file.h>
+#include <time.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -20,10 +21,12 @@ int FileLock::TryLock(Files& files, std::string_view name) {
   const std::string path = files.Resolve(name);
   // flock needs no write access, and a descriptor open for writing would
   // keep the medium from being remounted read-only while we run.
-  int fd = ::open(path.c_str(), O_RDONLY | O_CREAT | O_CLOEXEC, 0644);
+  // Without waiting: a FIFO under the name must not hold the program here
+  // (its open as a data file then refuses it).
+  constexpr int kFlags = O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY;
+  int fd = ::open(path.c_str(), kFlags | O_CREAT, 0644);
   // A logbook on a read-only medium can still be locked against writers.
-  if (fd < 0 && (errno == EACCES || errno == EROFS))
-    fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0 && (errno == EACCES || errno == EROFS)) fd = ::open(path.c_str(), kFlags);
   if (fd < 0) return DosResultFromErrno(errno);
   int result;
   do {
@@ -36,6 +39,18 @@ int FileLock::TryLock(Files& files, std::string_view name) {
   }
   fd_ = fd;
   return kOk;
+}
+
+int FileLock::Lock(Files& files, std::string_view name, int waitMilliseconds) {
+  constexpr int kStepMilliseconds = 20;
+  int code = TryLock(files, name);
+  for (int waited = 0; code == kLockViolation && waited < waitMilliseconds;
+       waited += kStepMilliseconds) {
+    const timespec step{0, kStepMilliseconds * 1000000L};
+    ::nanosleep(&step, nullptr);
+    code = TryLock(files, name);
+  }
+  return code;
 }
 
 void FileLock::Unlock() {

@@ -27,6 +27,9 @@ class FileLock {
   // when missing) without waiting: 0, kLockViolation when another holds
   // it, or the DOS code of the failed open.
   int TryLock(Files& files, std::string_view name);
+  // The same, trying again for up to `waitMilliseconds` while another
+  // holds it: a writer that comes while another is at work waits its turn.
+  int Lock(Files& files, std::string_view name, int waitMilliseconds);
   void Unlock();
   bool Held() const { return fd_ >= 0; }
 

@@ -10,6 +10,7 @@
 #include <cctype>
 #include <cerrno>
 #include <cstdio>  // renameat2
+#include <vector>
 
 #include "platform/dos_result.h"
 
@@ -41,6 +42,64 @@ int openFailure(const std::string& path, int err) {
     }
   }
   return DosResultFromErrno(err);
+}
+
+// Opens without waiting: a FIFO or a device must not hold the program in
+// open. Only a regular file is taken; then the descriptor blocks again, as
+// the reads and writes expect.
+int openRegular(const std::string& path, int flags, int& fd) {
+  fd = ::open(path.c_str(), flags | O_CLOEXEC | O_NONBLOCK | O_NOCTTY, 0644);
+  if (fd < 0) return openFailure(path, errno);
+  struct stat st;
+  int code = kOk;
+  if (::fstat(fd, &st) != 0) {
+    code = DosResultFromErrno(errno);
+  } else if (!S_ISREG(st.st_mode)) {
+    code = kNotARegularFile;
+  } else {
+    const int status = ::fcntl(fd, F_GETFL);
+    if (status < 0 || ::fcntl(fd, F_SETFL, status & ~O_NONBLOCK) != 0)
+      code = DosResultFromErrno(errno);
+  }
+  if (code != kOk) {
+    ::close(fd);
+    fd = -1;
+  }
+  return code;
+}
+
+std::string directoryOf(const std::string& path) {
+  const auto slash = path.rfind('/');
+  return slash == std::string::npos ? "." : (slash == 0 ? "/" : path.substr(0, slash));
+}
+
+// The file a path stands for with its links followed, as the kernel
+// follows them (at most 40): a whole-file replacement writes beside that
+// file, so a link shared between directories stays a link. A path that
+// reaches its file some other way (a /proc link to a pipe or to a deleted
+// file) cannot be replaced by name and is refused.
+int followLinks(const std::string& path, std::string& target) {
+  constexpr int kMaxLinks = 40;
+  std::string at = path;
+  for (int hops = 0;; ++hops) {
+    struct stat st;
+    if (::lstat(at.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) break;
+    if (hops == kMaxLinks) return kPathNotFound;  // a loop, as ELOOP
+    std::vector<char> buf(static_cast<std::size_t>(st.st_size > 0 ? st.st_size : 255) + 1);
+    const ssize_t n = ::readlink(at.c_str(), buf.data(), buf.size());
+    if (n < 0) return DosResultFromErrno(errno);
+    if (static_cast<std::size_t>(n) == buf.size()) return kPathNotFound;  // grew meanwhile
+    std::string link(buf.data(), static_cast<std::size_t>(n));
+    at = (!link.empty() && link[0] == '/') ? link : directoryOf(at) + "/" + link;
+  }
+  struct stat named;
+  struct stat reached;
+  if (::stat(path.c_str(), &named) == 0 &&
+      (::stat(at.c_str(), &reached) != 0 || named.st_dev != reached.st_dev ||
+       named.st_ino != reached.st_ino))
+    return kNotARegularFile;
+  target = std::move(at);
+  return kOk;
 }
 
 std::string lower(std::string_view s) {
@@ -104,9 +163,8 @@ int RecordFile::open(int flags) {
     fd_ = -1;
   }
   if (int code = files_.Faults().Check(name_, FileOp::Open)) return code;
-  std::string path = files_.Resolve(name_);
-  int fd = ::open(path.c_str(), flags | O_CLOEXEC, 0644);
-  if (fd < 0) return openFailure(path, errno);
+  int fd = -1;
+  if (int code = openRegular(files_.Resolve(name_), flags, fd)) return code;
   fd_ = fd;
   writable_ = (flags & O_ACCMODE) != O_RDONLY;
   return kOk;
@@ -158,14 +216,39 @@ int RecordFile::Write(std::string_view record) {
   if (!writable_) return kAccessDenied;
   std::string buf(record.substr(0, recordSize_));
   buf.resize(recordSize_, '\0');
-  return writeAll(fd_, buf);
+  struct stat st;
+  const off_t at = ::lseek(fd_, 0, SEEK_CUR);
+  const bool appending = at >= 0 && ::fstat(fd_, &st) == 0 && at >= st.st_size;
+  const int code = writeAll(fd_, buf);
+  // A record that would have lengthened the file is there whole or not at
+  // all: what a full disk or a file-size limit let through is cut off again.
+  if (code != kOk && appending && ::ftruncate(fd_, st.st_size) == 0) ::lseek(fd_, at, SEEK_SET);
+  return code;
 }
 
 int RecordFile::Size(int64_t& records) {
+  int64_t bytes = 0;
+  if (int code = Length(bytes)) return code;
+  records = bytes / static_cast<int64_t>(recordSize_);
+  return kOk;
+}
+
+int RecordFile::Length(int64_t& bytes) {
   if (fd_ < 0) return kFileNotOpen;
   struct stat st;
   if (::fstat(fd_, &st) != 0) return DosResultFromErrno(errno);
-  records = static_cast<int64_t>(st.st_size) / static_cast<int64_t>(recordSize_);
+  bytes = static_cast<int64_t>(st.st_size);
+  return kOk;
+}
+
+int RecordFile::Truncate(int64_t records) {
+  if (fd_ < 0) return kFileNotOpen;
+  if (!writable_) return kAccessDenied;
+  int64_t bytes = 0;
+  if (int code = Length(bytes)) return code;
+  const int64_t kept = records * static_cast<int64_t>(recordSize_);
+  if (records < 0 || kept >= bytes) return kOk;
+  if (::ftruncate(fd_, static_cast<off_t>(kept)) != 0) return DosResultFromErrno(errno);
   return kOk;
 }
 
@@ -192,9 +275,7 @@ int RecordFile::Close() {
 
 namespace {
 int syncDirectory(const std::string& path) {
-  auto slash = path.rfind('/');
-  std::string dir = slash == std::string::npos ? "." : (slash == 0 ? "/" : path.substr(0, slash));
-  int fd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  int fd = ::open(directoryOf(path).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (fd < 0) return DosResultFromErrno(errno);
   int rc = ::fsync(fd);
   int err = errno;
@@ -207,8 +288,12 @@ int syncDirectory(const std::string& path) {
 int ReplaceFile(Files& files, std::string_view name, std::string_view content) {
   FaultSwitch& faults = files.Faults();
   if (int code = faults.Check(name, FileOp::Open)) return code;
-  std::string target = files.Resolve(name);
-  std::string temp = target + ".new~XXXXXX";
+  std::string target;
+  if (int code = followLinks(files.Resolve(name), target)) return code;
+  // Renamed over, a device or a FIFO would be gone from its directory.
+  struct stat old;
+  if (::lstat(target.c_str(), &old) == 0 && !S_ISREG(old.st_mode)) return kNotARegularFile;
+  std::string temp = target + std::string(kReplacementSuffix) + "XXXXXX";
   int fd = ::mkostemp(temp.data(), O_CLOEXEC);
   if (fd < 0) return openFailure(target, errno);
   ::fchmod(fd, 0644);
@@ -245,17 +330,16 @@ int ReplaceFile(Files& files, std::string_view name, std::string_view content) {
   return code;
 }
 
-int ReadWholeFile(Files& files, std::string_view name, std::string& content) {
+int ReadWholeFile(Files& files, std::string_view name, std::string& content, std::size_t limit) {
   FaultSwitch& faults = files.Faults();
   if (int code = faults.Check(name, FileOp::Open)) return code;
-  std::string path = files.Resolve(name);
-  int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) return openFailure(path, errno);
+  int fd = -1;
+  if (int code = openRegular(files.Resolve(name), O_RDONLY, fd)) return code;
   int code = faults.Check(name, FileOp::Read);
   std::string data;
   char buf[4096];
-  while (code == 0) {
-    ssize_t n = ::read(fd, buf, sizeof buf);
+  while (code == 0 && data.size() < limit) {
+    ssize_t n = ::read(fd, buf, std::min(sizeof buf, limit - data.size()));
     if (n < 0) {
       if (errno == EINTR) continue;
       code = DosResultFromErrno(errno);
@@ -268,6 +352,47 @@ int ReadWholeFile(Files& files, std::string_view name, std::string& content) {
   if (int closeFault = faults.Check(name, FileOp::Close); code == 0) code = closeFault;
   ::close(fd);
   if (code == 0) content = std::move(data);
+  return code;
+}
+
+int RemoveReplacementLeftovers(bool (*isOwn)(std::string_view name)) {
+  constexpr std::size_t kRandom = 6;  // mkstemp's XXXXXX
+  DIR* dir = ::opendir(".");
+  if (!dir) return 0;
+  std::vector<std::string> leftovers;
+  while (dirent* e = ::readdir(dir)) {
+    const std::string_view entry(e->d_name);
+    const std::size_t at = entry.rfind(kReplacementSuffix);
+    if (at == std::string_view::npos || at == 0 ||
+        entry.size() != at + kReplacementSuffix.size() + kRandom)
+      continue;
+    const std::string_view random = entry.substr(at + kReplacementSuffix.size());
+    if (!std::all_of(random.begin(), random.end(),
+                     [](char c) { return std::isalnum(static_cast<unsigned char>(c)) != 0; }))
+      continue;
+    struct stat st;
+    if (isOwn(entry.substr(0, at)) && ::lstat(e->d_name, &st) == 0 && S_ISREG(st.st_mode))
+      leftovers.emplace_back(entry);
+  }
+  ::closedir(dir);
+  int removed = 0;
+  for (const std::string& name : leftovers) removed += ::unlink(name.c_str()) == 0 ? 1 : 0;
+  return removed;
+}
+
+int WriteOutputFile(Files& files, std::string_view name, std::string_view content) {
+  const std::string path = files.Resolve(name);
+  struct stat st;
+  if (::stat(path.c_str(), &st) != 0 || S_ISREG(st.st_mode) || S_ISDIR(st.st_mode))
+    return ReplaceFile(files, name, content);
+  // A device or a FIFO takes the text as a shell's redirection would give
+  // it; a FIFO waits here for its reader, as it does for any writer.
+  if (int code = files.Faults().Check(name, FileOp::Open)) return code;
+  int fd = ::open(path.c_str(), O_WRONLY | O_CLOEXEC | O_NOCTTY);
+  if (fd < 0) return openFailure(path, errno);
+  int code = files.Faults().Check(name, FileOp::Write);
+  if (code == kOk) code = writeAll(fd, content);
+  if (::close(fd) != 0 && code == kOk) code = DosResultFromErrno(errno);
   return code;
 }
 

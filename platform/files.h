@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <cstdio>
+#include <limits>
 #include <map>
 #include <string>
 #include <string_view>
@@ -57,17 +58,37 @@ class Files {
 
 enum class Access { Read, ReadWrite };
 
+// Every open of a data file waits for nothing and takes a regular file only:
+// a FIFO, a device or a directory under the name gives kNotARegularFile.
+
+// The new file of a replacement is NAME + this + six characters (mkstemp's).
+inline constexpr std::string_view kReplacementSuffix = ".new~";
+
 // Replaces the file `name` whole with `content`: written to a new file
 // beside it, flushed, renamed over the existing spelling (or `name` when
-// there is none) and the directory synced. Any failure leaves the old file
-// as it was, a failed directory sync too where the file system can swap
-// two names. The fault switch counts an open, a write, a close and two
-// syncs of `name`: the new file's, then the directory's.
+// there is none) and the directory synced. A symbolic link is followed: the
+// file it leads to is replaced in that file's directory and the link stays.
+// What the name leads to must be a regular file or nothing. Any failure
+// leaves the old file as it was, a failed directory sync too where the file
+// system can swap two names. The fault switch counts an open, a write, a
+// close and two syncs of `name`: the new file's, then the directory's.
 int ReplaceFile(Files& files, std::string_view name, std::string_view content);
 
-// Reads the whole file `name` into `content` (the fault switch counts an
-// open, a read and a close).
-int ReadWholeFile(Files& files, std::string_view name, std::string& content);
+// Removes what replacements cut short left in the current directory: the
+// regular files named NAME + kReplacementSuffix + six letters or digits
+// (exactly what ReplaceFile makes) whose NAME `isOwn` accepts. Only while
+// no other writer can be at work in the directory. How many went.
+int RemoveReplacementLeftovers(bool (*isOwn)(std::string_view name));
+
+// An output the operator names: a regular file, a link to one or a new
+// name is replaced whole as above; a device or a FIFO is written into (the
+// fault switch counts an open and a write then).
+int WriteOutputFile(Files& files, std::string_view name, std::string_view content);
+
+// Reads the file `name` into `content`, at most `limit` bytes of it (the
+// fault switch counts an open, a read and a close).
+int ReadWholeFile(Files& files, std::string_view name, std::string& content,
+                  std::size_t limit = std::numeric_limits<std::size_t>::max());
 
 class RecordFile {
  public:
@@ -83,8 +104,13 @@ class RecordFile {
   // `count` records in one go, for reading a whole file quickly; 100 when
   // fewer remain (the fault switch counts one read).
   int ReadRecords(int64_t count, std::string& records);
-  int Write(std::string_view record);  // padded or cut to the record size
+  // Padded or cut to the record size. A record that would lengthen the
+  // file and cannot be written whole is taken back.
+  int Write(std::string_view record);
   int Size(int64_t& records);
+  int Length(int64_t& bytes);  // the file's length, a torn record's bytes included
+  // Cuts the file to its first `records` records; a shorter one stays.
+  int Truncate(int64_t records);
   // What was written reaches the storage device (fdatasync); the fault
   // switch counts it as a write.
   int Flush();

@@ -12,8 +12,42 @@
 namespace platform {
 namespace {
 
-constexpr int kFatalSignals[] = {SIGTERM, SIGHUP, SIGINT, SIGQUIT, SIGSEGV,
-                                 SIGBUS,  SIGFPE, SIGILL, SIGABRT};
+enum class Default { End, Ignore, Stop, Continue };
+
+// The default action of each signal that has a name, as POSIX and Linux
+// give it (ending with or without a core dump both count as ending).
+// Numbers not listed, the real-time signals among them, end the process.
+struct SignalDefault {
+  int sig;
+  Default action;
+};
+constexpr SignalDefault kDefaults[] = {
+    {SIGHUP, Default::End},      {SIGINT, Default::End},     {SIGQUIT, Default::End},
+    {SIGILL, Default::End},      {SIGTRAP, Default::End},    {SIGABRT, Default::End},
+    {SIGBUS, Default::End},      {SIGFPE, Default::End},     {SIGKILL, Default::End},
+    {SIGUSR1, Default::End},     {SIGSEGV, Default::End},    {SIGUSR2, Default::End},
+    {SIGPIPE, Default::End},     {SIGALRM, Default::End},    {SIGTERM, Default::End},
+    {SIGSTKFLT, Default::End},   {SIGCHLD, Default::Ignore}, {SIGCONT, Default::Continue},
+    {SIGSTOP, Default::Stop},    {SIGTSTP, Default::Stop},   {SIGTTIN, Default::Stop},
+    {SIGTTOU, Default::Stop},    {SIGURG, Default::Ignore},  {SIGXCPU, Default::End},
+    {SIGXFSZ, Default::End},     {SIGVTALRM, Default::End},  {SIGPROF, Default::End},
+    {SIGWINCH, Default::Ignore}, {SIGIO, Default::End},      {SIGPWR, Default::End},
+    {SIGSYS, Default::End},
+};
+
+Default defaultAction(int sig) {
+  for (const SignalDefault& d : kDefaults)
+    if (d.sig == sig) return d.action;
+  return Default::End;
+}
+
+// The signals the guard restores the terminal on: every one that would end
+// the process, but SIGKILL, which nothing can catch, and the two a write
+// raises, which the program turns into errors (SurviveBrokenPipes,
+// SurviveFileSizeLimit).
+bool guarded(int sig) {
+  return EndsProcessByDefault(sig) && sig != SIGKILL && sig != SIGPIPE && sig != SIGXFSZ;
+}
 
 // Fixed storage: the handler may neither allocate nor take locks.
 char gSequence[256];
@@ -54,7 +88,15 @@ void onFatalSignal(int sig) {
   std::abort();
 }
 
-void onBrokenPipe(int) {}
+void onWriteSignal(int) {}
+
+void surviveWriteSignal(int sig) {
+  struct sigaction action {};
+  action.sa_handler = onWriteSignal;
+  action.sa_flags = SA_RESTART;
+  sigemptyset(&action.sa_mask);
+  ::sigaction(sig, &action, nullptr);
+}
 
 }  // namespace
 
@@ -71,8 +113,12 @@ void GuardTerminal(int fd) {
   action.sa_handler = onFatalSignal;
   action.sa_flags = SA_ONSTACK;
   sigemptyset(&action.sa_mask);
-  for (int sig : kFatalSignals) sigaddset(&action.sa_mask, sig);  // one restore at a time
-  for (int sig : kFatalSignals) ::sigaction(sig, &action, nullptr);
+  for (int sig = 1; sig <= SIGRTMAX; ++sig)  // one restore at a time
+    if (guarded(sig)) sigaddset(&action.sa_mask, sig);
+  // The C library keeps a few real-time numbers for itself and refuses them.
+  for (int sig = 1; sig <= SIGRTMAX; ++sig)
+    if (guarded(sig)) ::sigaction(sig, &action, nullptr);
+  SurviveFileSizeLimit();
   std::set_terminate(onTerminate);
   gGuarding = 1;
 }
@@ -90,11 +136,15 @@ void ReleaseTerminal() {
 }
 
 void SurviveBrokenPipes() {
-  struct sigaction action {};
-  action.sa_handler = onBrokenPipe;
-  action.sa_flags = SA_RESTART;
-  sigemptyset(&action.sa_mask);
-  ::sigaction(SIGPIPE, &action, nullptr);
+  surviveWriteSignal(SIGPIPE);
+}
+
+void SurviveFileSizeLimit() {
+  surviveWriteSignal(SIGXFSZ);
+}
+
+bool EndsProcessByDefault(int sig) {
+  return sig >= 1 && sig <= SIGRTMAX && defaultAction(sig) == Default::End;
 }
 
 }  // namespace platform

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "platform/dos_result.h"
 #include "platform/record_codec.h"
 #include "satellite/orbit_model.h"
 
@@ -46,6 +47,7 @@ int ReadSatelliteNames(platform::Files& files, std::vector<std::string>& names) 
   if (int code = file.Reset(platform::Access::Read)) return code;
   int64_t records = 0;
   int code = file.Size(records);
+  if (code == 0 && records > kMaxSatelliteNames) code = platform::kTooLarge;
   std::string record;
   for (int64_t n = 0; code == 0 && n < records; ++n) {
     code = file.Read(record);

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -30,6 +31,9 @@ inline constexpr char kSatelliteNameFile[] = "satname.dat";
 inline constexpr std::size_t kRegisteredNameCapacity = 255;
 inline constexpr std::size_t kSatelliteNameRecordSize = 256;
 inline constexpr std::size_t kSatelliteNameOffset = 0;
+// A register of more names than a 16-bit count numbers is not read (the
+// readers below give platform::kTooLarge): it is no register.
+inline constexpr int64_t kMaxSatelliteNames = 32767;
 
 std::string PackSatelliteName(std::string_view name);
 std::string UnpackSatelliteName(std::string_view record);

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string>
 
+#include "platform/dos_result.h"
 #include "satellite/element_store.h"
 
 namespace satellite {
@@ -26,6 +27,7 @@ int RegisterSatelliteNameOnce(platform::Files& files, std::string_view name) {
   if (code) return code;
   int64_t records = 0;
   code = file.Size(records);
+  if (code == 0 && records > kMaxSatelliteNames) code = platform::kTooLarge;
   std::string record;
   int64_t found = -1;
   for (int64_t n = 0; code == 0 && n < records && found < 0; ++n) {

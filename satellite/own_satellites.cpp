@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "platform/cp437.h"
+#include "platform/dos_result.h"
 #include "platform/files.h"
 #include "platform/key_codes.h"
 #include "satellite/element_entry.h"
@@ -163,6 +164,14 @@ void ListOwnSatellites(Program& p) {
   std::vector<std::string> names;
   const int code = ReadSatelliteNames(p.machine.Disk(), names);
   p.LastIoResult = static_cast<int16_t>(code);
+  if (code == platform::kTooLarge) {
+    platform::RecordFile file(p.machine.Disk(), kSatelliteNameFile, 1);
+    int64_t bytes = 0;
+    if (file.Reset(platform::Access::Read) == 0) file.Length(bytes);
+    shell::ShowTooManyRecords(p, kSatelliteNameFile, bytes);
+    shell::RestoreCursor(p);
+    return;
+  }
   if (code != 0 && code != 2) {
     shell::ShowFileError(p, code);
     shell::RestoreCursor(p);

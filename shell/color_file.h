@@ -3,6 +3,7 @@
 // writes it.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 
 #include "platform/files.h"
@@ -10,6 +11,9 @@
 namespace shell {
 
 inline constexpr char kColorFile[] = "color.dat";
+
+// The most of an existing color.dat a store carries over.
+inline constexpr std::size_t kColorFileKept = 64 * 1024;
 
 struct ColorSettings {
   uint8_t background = 0;
@@ -22,6 +26,8 @@ struct ColorSettings {
 int LoadColorFile(platform::Files& files, ColorSettings& settings);
 // Replaces the first three bytes; bytes of an existing file beyond them
 // stay as they are. The file is replaced whole, never truncated in place.
+// One longer than kColorFileKept is no colour file: it is left alone
+// (platform::kTooLarge).
 int StoreColorFile(platform::Files& files, const ColorSettings& settings);
 
 }  // namespace shell

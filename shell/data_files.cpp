@@ -45,6 +45,10 @@ bool IsProgramDataFile(const platform::Files& files, std::string_view name) {
   return false;
 }
 
+int RemoveStaleTemporaryFiles() {
+  return platform::RemoveReplacementLeftovers(isDataFileName);
+}
+
 bool IsProgramDataFileOrDatName(const platform::Files& files, std::string_view name) {
   return name.find(".DAT") != std::string_view::npos || IsProgramDataFile(files, name);
 }

@@ -15,6 +15,12 @@ namespace shell {
 // path through elsewhere) to one that exists.
 bool IsProgramDataFile(const platform::Files& files, std::string_view name);
 
+// Removes the temporary files of whole-file replacements of the program's
+// own data files that a crash or a kill left in the current directory
+// (NAME.new~XXXXXX beside them, nothing else). For the start, under the
+// logbook's lock, which every writer of the directory takes.
+int RemoveStaleTemporaryFiles();
+
 // The orbit list refuses more widely: its names are typed in capitals, and
 // any name with ".DAT" in it, wherever it stands (X.DATEN, SUB/A.DAT), is
 // taken for an element file, besides every name IsProgramDataFile refuses.

@@ -6,6 +6,7 @@
 
 #include "platform/cp437.h"
 #include "shell/input_fields.h"
+#include "shell/keyed_record_store.h"
 #include "shell/screen.h"
 
 namespace shell {
@@ -21,6 +22,16 @@ constexpr int kWidth = 42;
 
 void ShowFileError(Program& p, int code) {
   if (code == 0) return;
+  ShowErrorWindow(p, {"Fehlercode: " + std::to_string(code), FileErrorText(code)});
+}
+
+void ShowTooManyRecords(Program& p, std::string_view fileName, int64_t bytes) {
+  ShowErrorWindow(p, {std::string(fileName) + ": " + std::to_string(bytes) + " Bytes,",
+                      "mehr als " + std::to_string(kMaxStoreRecords) + " Datensätze!\a"_cp,
+                      "Die Datei wird nicht geladen."});
+}
+
+void ShowErrorWindow(Program& p, std::initializer_list<std::string> lines) {
   platform::TextScreen& s = p.Screen();
 
   // Save the cursor, hide it, and save what lies under the window.
@@ -33,15 +44,14 @@ void ShowFileError(Program& p, int code) {
     for (int i = 0; i < kWidth; ++i)
       saved[static_cast<std::size_t>((row - kTop) * kWidth + i)] = s.GetCell(kLeft + i, row);
 
-  std::string text = FileErrorText(code);
   SetDisplayIntensity(p);
   const std::string blankLine = "║"_cp + std::string(40, ' ') + "║"_cp;
   WriteAt(p, kLeft, 8, "╔════════════ Fehlermeldung ═════════════╗"_cp);
   for (int row = 9; row <= 12; ++row) WriteAt(p, kLeft, row, blankLine);
   WriteAt(p, kLeft, 13, "║      Weiter mit beliebiger Taste       ║"_cp);
   WriteAt(p, kLeft, 14, "╚"_cp + std::string(40, static_cast<char>(205)) + "╝"_cp);
-  WriteAt(p, 22, 10, "Fehlercode: " + std::to_string(code));
-  WriteAt(p, 22, 11, text);  // the bell character rings here
+  int lineRow = 10;
+  for (const std::string& line : lines) WriteAt(p, 22, lineRow++, line);  // a bell rings there
 
   // Any key; an extended key is taken whole, so its second code does not
   // reach whatever reads the keyboard next.

@@ -29,6 +29,19 @@ int appendTo(RecordFile& file, int64_t count, const std::vector<std::string>& re
   return code != 0 ? code : closed;
 }
 
+// Takes an append back: the file cut to its first `count` records, and
+// that on the device.
+void cutBack(RecordFile& file, int64_t count) {
+  if (file.Reset() == 0) {
+    if (file.Truncate(count) == 0) file.Flush();
+    file.Close();
+  }
+}
+
+// Blocks of this many records are read at a time, so that a long file
+// never stands in memory whole.
+constexpr int64_t kBlock = 256;
+
 }  // namespace
 
 std::string PackKey(const KeyedRecordLayout& layout, std::string_view key) {
@@ -93,31 +106,69 @@ int CountKeyedRecords(platform::Files& files, const KeyedRecordLayout& layout,
   RecordFile data(files, layout.dataFile, layout.recordSize);
   RecordFile index(files, layout.indexFile, layout.keySize);
   if (int code = openOrCreate(data)) return code;
-  if (int code = openOrCreate(index)) return code;
   if (int code = data.Size(counts.records)) return code;
+  if (counts.records > kMaxStoreRecords) {
+    if (int code = data.Length(counts.dataBytes)) return code;
+    return platform::kTooLarge;
+  }
+  if (int code = openOrCreate(index)) return code;
   if (int code = index.Size(counts.keys)) return code;
   if (int code = index.Close()) return code;
   return data.Close();
 }
 
-int LoadKeys(platform::Files& files, const KeyedRecordLayout& layout, KeyTable& keys) {
-  RecordFile index(files, layout.indexFile, layout.keySize);
-  if (int code = index.Reset(platform::Access::Read)) return code;
-  int64_t count = 0;
-  std::string bytes;
-  if (int code = index.Size(count)) return code;
-  if (int code = index.ReadRecords(count, bytes)) return code;
-  const std::string_view all(bytes);
-  keys.clear();
-  keys.reserve(static_cast<std::size_t>(count));
-  // Each key built in its slot, as UnpackKey reads it: the opening does
-  // this for every record, and the keys are whole here.
-  const std::size_t capacity = layout.keySize - 1;
-  for (std::size_t at = 0; at < all.size(); at += layout.keySize) {
-    const std::size_t length = std::min<std::size_t>(static_cast<uint8_t>(all[at]), capacity);
-    keys.emplace_back(all.substr(at + 1, length));
+int CountAndShow(Program& p, const KeyedRecordLayout& layout, KeyedRecordCounts& counts) {
+  const int code = CountKeyedRecords(p.machine.Disk(), layout, counts);
+  if (code != platform::kTooLarge) {
+    CheckIo(p, code);
+    return code;
   }
-  return index.Close();
+  p.LastIoResult = static_cast<int16_t>(code);
+  ShowTooManyRecords(p, layout.dataFile, counts.dataBytes);
+  return code;
+}
+
+int LoadKeys(platform::Files& files, const KeyedRecordLayout& layout,
+             const KeyedRecordCounts& counts, KeyTable& keys, bool& agrees) {
+  agrees = true;
+  if (counts.keys != counts.records) {
+    agrees = false;
+    keys.clear();
+    return 0;
+  }
+  RecordFile index(files, layout.indexFile, layout.keySize);
+  RecordFile data(files, layout.dataFile, layout.recordSize);
+  if (int code = index.Reset(platform::Access::Read)) return code;
+  if (int code = data.Reset(platform::Access::Read)) return code;
+  KeyTable loaded;
+  loaded.reserve(static_cast<std::size_t>(counts.keys));
+  bool same = true;
+  std::string keyBytes;
+  std::string recordBytes;
+  // Each key built in its slot, as UnpackKey reads it: the opening does
+  // this for every record.
+  const std::size_t capacity = layout.keySize - 1;
+  for (int64_t done = 0; done < counts.keys;) {
+    const int64_t count = std::min(kBlock, counts.keys - done);
+    if (int code = index.ReadRecords(count, keyBytes)) return code;
+    if (int code = data.ReadRecords(count, recordBytes)) return code;
+    const std::string_view records(recordBytes);
+    for (int64_t i = 0; i < count; ++i) {
+      const std::size_t at = static_cast<std::size_t>(i) * layout.keySize;
+      const std::size_t length =
+          std::min<std::size_t>(static_cast<uint8_t>(keyBytes[at]), capacity);
+      loaded.emplace_back(keyBytes, at + 1, length);
+      same = same && loaded.back() ==
+                         layout.keyOfRecord(records.substr(
+                             static_cast<std::size_t>(i) * layout.recordSize, layout.recordSize));
+    }
+    done += count;
+  }
+  if (int code = data.Close()) return code;
+  if (int code = index.Close()) return code;
+  keys = std::move(loaded);
+  agrees = same;
+  return 0;
 }
 
 int RebuildKeys(platform::Files& files, const KeyedRecordLayout& layout, KeyTable& keys) {
@@ -126,10 +177,10 @@ int RebuildKeys(platform::Files& files, const KeyedRecordLayout& layout, KeyTabl
   if (int code = data.Reset(platform::Access::Read)) return code;
   int64_t records = 0;
   if (int code = data.Size(records)) return code;
+  if (records > kMaxStoreRecords) return platform::kTooLarge;
   keys.reserve(static_cast<std::size_t>(records));
   std::string index;
   index.reserve(static_cast<std::size_t>(records) * layout.keySize);
-  constexpr int64_t kBlock = 256;
   std::string bytes;
   for (int64_t done = 0; done < records;) {
     const int64_t count = std::min(kBlock, records - done);
@@ -149,13 +200,17 @@ int RebuildKeys(platform::Files& files, const KeyedRecordLayout& layout, KeyTabl
 int AppendRecords(platform::Files& files, const KeyedRecordLayout& layout, int64_t count,
                   const std::vector<std::string>& records) {
   RecordFile data(files, layout.dataFile, layout.recordSize);
-  if (int code = appendTo(data, count, records,
-                          [](const std::string& r) -> const std::string& { return r; }))
-    return code;
   RecordFile index(files, layout.indexFile, layout.keySize);
-  return appendTo(index, count, records, [&layout](const std::string& r) {
-    return PackKey(layout, layout.keyOfRecord(r));
-  });
+  int code =
+      appendTo(data, count, records, [](const std::string& r) -> const std::string& { return r; });
+  if (code == 0) {
+    code = appendTo(index, count, records, [&layout](const std::string& r) {
+      return PackKey(layout, layout.keyOfRecord(r));
+    });
+    if (code != 0) cutBack(index, count);
+  }
+  if (code != 0) cutBack(data, count);
+  return code;
 }
 
 int LockStore(platform::FileLock& lock, platform::Files& files, const KeyedRecordLayout& layout) {

@@ -86,21 +86,38 @@ bool OpenStore(Program& p, KeyedRecordStore& store);
 // shown.
 void CloseStore(Program& p, KeyedRecordStore& store);
 
+// The count of a store is a 16-bit number (the documented capacity is
+// 10,000): a data file holding more records is not loaded.
+inline constexpr int64_t kMaxStoreRecords = 32767;
+
 struct KeyedRecordCounts {
-  int64_t records = 0;  // whole records in the data file
-  int64_t keys = 0;     // whole keys in the index
+  int64_t records = 0;    // whole records in the data file
+  int64_t keys = 0;       // whole keys in the index
+  int64_t dataBytes = 0;  // the data file's length, for the message when it holds too many
 };
 
 // The opening step: opens the data file, then the index, creating each
 // empty when it is missing; counts both; closes the index, then the data
-// file. Stops at the first failure.
+// file. Stops at the first failure. A data file of more than
+// kMaxStoreRecords records gives platform::kTooLarge before the index is
+// opened or created: nothing is written then.
 int CountKeyedRecords(platform::Files& files, const KeyedRecordLayout& layout,
                       KeyedRecordCounts& counts);
 
-// Replaces `keys` with the whole keys of the index, read in one go (the
-// opening does it every time). The table is left as it was when the read
-// fails; a failed close comes after it is filled.
-int LoadKeys(platform::Files& files, const KeyedRecordLayout& layout, KeyTable& keys);
+// CountKeyedRecords for an opening on the screen: a failure is shown, in
+// the file-error window or, for a data file beyond the count, in the window
+// that names it and its size, and stored in LastIoResult. The code.
+int CountAndShow(Program& p, const KeyedRecordLayout& layout, KeyedRecordCounts& counts);
+
+// The opening's load, at every start: when the index holds one key per
+// record, its keys go into `keys`, each compared by content with the key of
+// its record, both files read a block at a time. `agrees` says whether
+// every key matched; an index of another length is not read at all
+// (`agrees` false, `keys` empty), so a stale one costs nothing however
+// long it is. On a failure the table is left as it was and `agrees` true:
+// the failure is what is reported.
+int LoadKeys(platform::Files& files, const KeyedRecordLayout& layout,
+             const KeyedRecordCounts& counts, KeyTable& keys, bool& agrees);
 
 // Fills `keys` anew from the data file, read a block of records at a time
 // (only their keys stay), and replaces the index whole with them: written
@@ -111,8 +128,9 @@ int RebuildKeys(platform::Files& files, const KeyedRecordLayout& layout, KeyTabl
 
 // Appends packed records behind the first `count`: every record, flushed
 // and closed, then every key, flushed and closed; a missing file is
-// created. On an error what was written stays, and records without their
-// keys are what the next opening's count mends.
+// created. All or nothing: on an error both files are cut back to `count`
+// (a kill between the two steps leaves records without keys, which the
+// next opening mends).
 int AppendRecords(platform::Files& files, const KeyedRecordLayout& layout, int64_t count,
                   const std::vector<std::string>& records);
 

@@ -59,4 +59,8 @@ std::optional<int> AnswerBeforeScreens(std::string_view program, std::string_vie
   return start.status;
 }
 
+int LockDataDirectory(platform::FileLock& lock, platform::Files& files, int waitMilliseconds) {
+  return lock.Lock(files, kDataDirectoryLockFile, waitMilliseconds);
+}
+
 }  // namespace programs

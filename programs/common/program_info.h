@@ -6,6 +6,9 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/file_lock.h"
+#include "platform/files.h"
+
 namespace programs {
 
 // "wellwerk-tle 1.0.0 (git 1a2b3c4d5e6f)": the project's version, and the
@@ -34,5 +37,14 @@ ScreenStart CheckScreenStart(std::string_view program, std::string_view help,
 // texts written out: the exit status when the program ends here.
 std::optional<int> AnswerBeforeScreens(std::string_view program, std::string_view help,
                                        const std::vector<std::string>& args);
+
+// The lock of the data directory, on its logfile.dat: wellwerk holds it
+// while it runs, and every program that writes the directory's files takes
+// it before it writes, so that no two write at once. Waits up to
+// `waitMilliseconds` for one at work; kLockViolation when it is still held.
+inline constexpr char kDataDirectoryLockFile[] = "logfile.dat";
+inline constexpr int kLockWaitMilliseconds = 10000;
+int LockDataDirectory(platform::FileLock& lock, platform::Files& files,
+                      int waitMilliseconds = kLockWaitMilliseconds);
 
 }  // namespace programs

@@ -96,8 +96,9 @@ int runExport(const std::vector<std::string>& args) {
   request.createdTimestamp = createdTimestamp();
 
   platform::Files files;
-  // The export is written beside and renamed over its target: aimed at the
-  // logbook itself it would replace the QSOs with their ADIF text.
+  // The export is written beside and renamed over its target (a device or
+  // a FIFO is written into): aimed at the logbook itself it would replace
+  // the QSOs with their ADIF text.
   if (target != "-" && shell::IsProgramDataFile(files, target)) {
     std::cerr << "wellwerk-adif: " << target
               << " ist eine Datendatei von wellwerk; bitte einen anderen Namen wählen, "
@@ -115,7 +116,7 @@ int runExport(const std::vector<std::string>& args) {
       std::cerr << "wellwerk-adif: Schreibfehler auf der Standardausgabe\n";
       return kNothingDone;
     }
-  } else if (int code = platform::ReplaceFile(files, target, result.text)) {
+  } else if (int code = platform::WriteOutputFile(files, target, result.text)) {
     std::cerr << "wellwerk-adif: " << target << " lässt sich nicht schreiben (Code " << code
               << "); nichts geschrieben.\n";
     return kNothingDone;

@@ -13,7 +13,9 @@
 #include "orbit/two_line_elements.h"
 #include "platform/clock.h"
 #include "platform/cp437.h"
+#include "platform/file_lock.h"
 #include "programs/common/command_line.h"
+#include "programs/common/program_info.h"
 #include "programs/wellwerk-tle/tle_messages.h"
 #include "satellite/element_store.h"
 #include "satellite/orbit_model.h"
@@ -239,6 +241,8 @@ class Importer {
     }
   }
 
+  bool HasSets() const { return !order_.empty(); }
+
   int Status() const {
     if (stored_ == 0) return kExitNothingDone;
     return refused_ ? kExitSomeRefused : kExitDone;
@@ -392,6 +396,20 @@ int RunTleProgram(const std::vector<std::string>& args, std::istream& in, std::o
   if (!a.files.empty()) {
     Importer importer(a, out, err, files);
     for (const std::string& file : a.files) importer.ReadSource(file, in);
+    // One writer at a time in the directory: wellwerk, an ADIF import and
+    // another wellwerk-tle take the same lock, and satname.dat is appended.
+    platform::FileLock lock;
+    int code = 0;
+    if (importer.HasSets() && (code = programs::LockDataDirectory(lock, files)) != 0) {
+      err << kProgram << ": "
+          << (code == platform::kLockViolation
+                  ? "das Datenverzeichnis ist belegt (wellwerk, wellwerk-adif import oder ein "
+                    "anderes wellwerk-tle läuft)"
+                  : std::string(programs::kDataDirectoryLockFile) +
+                        " lässt sich nicht sperren: " + codeText(code))
+          << "; nichts übernommen\n";
+      return kExitNothingDone;
+    }
     importer.Store();
     status = importer.Status();
   }

@@ -10,6 +10,7 @@
 #include "platform/cp437.h"
 #include "platform/key_codes.h"
 #include "satellite/satellite_menu.h"
+#include "shell/data_files.h"
 #include "shell/input_fields.h"
 #include "shell/menu_layout.h"
 #include "shell/mouse.h"
@@ -128,8 +129,9 @@ int RunWellwerk(Program& p, const std::vector<std::string>& args) {
   ReadParameters(p, args);
   p.MouseEnabled = false;
   if (p.ParamLetter1 != 'X') shell::DetectMouse(p);
+  shell::RemoveStaleTemporaryFiles();
   shell::LoadColors(p);
-  if (!logbook::PrepareCallIndex(p)) return 0;
+  if (!logbook::PrepareCallIndex(p)) return kExitLogbookUnusable;
   shell::SetDisplayIntensity(p);
   ShowSplash(p, SplashMode::StartScreen);
   if (p.MouseEnabled) {

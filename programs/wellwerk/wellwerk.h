@@ -8,6 +8,10 @@
 
 namespace wellwerk {
 
+// The exit status when the logbook cannot be opened (the window said why):
+// 1 and 2 are taken by the start checks.
+inline constexpr int kExitLogbookUnusable = 3;
+
 // The first letters of the two command-line parameters.
 void ReadParameters(shell::Program& p, const std::vector<std::string>& args);
 

@@ -34,7 +34,7 @@ constexpr char kHelp[] =
     "  --version  Name, Version und Git-Stand\n"
     "\n"
     "Ende mit 0; 1: das Logbuch ist schon geöffnet; 2: kein Terminal oder\n"
-    "unbekannte Option.\n";
+    "unbekannte Option; 3: das Logbuch lässt sich nicht öffnen oder laden.\n";
 
 }  // namespace
 

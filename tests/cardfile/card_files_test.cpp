@@ -134,16 +134,32 @@ TEST(PrepareCardIndexTest, AgreeingFilesAreReadFromTheIndex) {
   fake::FakeMachine m;
   UseDefaultColors(m);
   fake::WriteFileBytes("datei.dat", RecordBytes(Fields("EINS")) + RecordBytes(Fields("ZWEI")));
-  // Keys unlike the records' field 2: only the index file can give them.
-  fake::WriteFileBytes("DATEI.IDX", Short("IDX-A", 16) + Short("IDX-B", 16));
+  // Bytes after a key's length are no part of it: kept, they show that the
+  // index was read, not rebuilt.
+  std::string index = Short("EINS", 16) + Short("ZWEI", 16);
+  index[16] = 'x';
+  fake::WriteFileBytes("DATEI.IDX", index);
   CardFile c;
-  PrepareCardIndex(m.program, c);
+  EXPECT_TRUE(PrepareCardIndex(m.program, c));
   EXPECT_EQ(c.CardCount, 2);
   ASSERT_EQ(c.CardIndex.size(), 2u);
-  EXPECT_EQ(c.Slot(1), "IDX-A");
-  EXPECT_EQ(c.Slot(2), "IDX-B");
+  EXPECT_EQ(c.Slot(1), "EINS");
+  EXPECT_EQ(c.Slot(2), "ZWEI");
   EXPECT_FALSE(RowShows(m.Screen(), 10, kRebuildMessage));
+  EXPECT_EQ(fake::ReadFileBytes("DATEI.IDX"), index);
   EXPECT_FALSE(std::filesystem::exists("datei.idx")) << "the existing spelling is used";
+
+  // A key unlike its card's field 2 (a crash between an edit's two
+  // writes): rebuilt with the message, although the counts agree.
+  fake::FakeMachine again;  // a scratch directory of its own
+  UseDefaultColors(again);
+  fake::WriteFileBytes("datei.dat", RecordBytes(Fields("EINS")) + RecordBytes(Fields("ZWEI")));
+  fake::WriteFileBytes("DATEI.IDX", Short("EINS", 16) + Short("IDX-B", 16));
+  CardFile d;
+  EXPECT_TRUE(PrepareCardIndex(again.program, d));
+  EXPECT_EQ(d.Slot(2), "ZWEI");
+  EXPECT_TRUE(RowShows(again.Screen(), 10, kRebuildMessage));
+  EXPECT_EQ(fake::ReadFileBytes("DATEI.IDX"), Short("EINS", 16) + Short("ZWEI", 16));
 }
 
 TEST(PrepareCardIndexTest, AMissingIndexIsRebuiltWithOneKeyPerRecord) {

@@ -73,6 +73,22 @@ struct CardMenuTest : ::testing::Test {
 
 // ---- the menu ----
 
+// A datei.dat of more cards than CardCount can number: the window names it,
+// and the card file is left at once, nothing written (no index, no mask)
+// and no menu that could write over the cards or empty them.
+TEST_F(CardMenuTest, ACardFileBeyondTheCountIsLeftAlone) {
+  fake::WriteFileBytes("datei.dat", "");
+  const auto bytes = static_cast<std::uintmax_t>(636 * 40000);
+  std::filesystem::resize_file("datei.dat", bytes);
+  Run(" ", [&] { CardFileMenu(m.program); });
+  ASSERT_EQ(shots.size(), 1u);
+  EXPECT_NE(RowText(shots[0], 10).find("datei.dat: 25440000 Bytes,"), std::string::npos);
+  EXPECT_TRUE(ShotsWith(2, "Dateiverwaltung").empty());
+  EXPECT_EQ(std::filesystem::file_size("datei.dat"), bytes);
+  EXPECT_FALSE(std::filesystem::exists("datei.idx"));
+  EXPECT_FALSE(std::filesystem::exists("maske.dat"));
+}
+
 TEST_F(CardMenuTest, MenuLayoutCountAndLeaving) {
   Cards({{"A", "EINS"}, {"B", "ZWEI"}, {"C", "DREI"}});
   Run("x" + fake::F(1) + "0", [&] { CardFileMenu(m.program); });

@@ -14,12 +14,29 @@
 #   show_count         from the main menu, open the menu that shows the count
 #   count_text N       that menu's count line for N
 #   leave_count_menu   from that menu back to the main menu
+#   CRASH_KEY_OFFSET, CRASH_KEY_CAPACITY, CRASH_KEY_LENGTH: where a record's
+#                      key stands (a ShortString of that capacity, its first
+#                      LENGTH characters), so that every key is compared with
+#                      its record after each restart, by content
+# and, for a change of a stored entry instead of a new one:
+#   crash_step NAME    from the main menu, the change up to done_prompt
+#                      (default: enter_one NAME)
+#   done_prompt        the text shown once the change is stored (default:
+#                      stored_prompt)
+#   leave_step         from there back to the main menu (default: leave_entry)
+#   search_finds KEY   from the count menu, a search by KEY finds its entry,
+#                      back in the count menu; run after each restart with
+#                      the key record CRASH_SEARCH_RECORD holds on disk
 
 # Without ptrace (a container that refuses it) there is nothing to test.
 if ! command -v strace >/dev/null || ! strace -qq -o /dev/null true 2>/dev/null; then
   echo "SKIP: strace cannot trace here"
   exit 77
 fi
+
+declare -F crash_step >/dev/null || crash_step() { enter_one "$@"; }
+declare -F done_prompt >/dev/null || done_prompt() { stored_prompt; }
+declare -F leave_step >/dev/null || leave_step() { leave_entry; }
 
 CRASH_TOOLS="$E2E_DIR/.crash"
 mkdir -p "$CRASH_TOOLS/old" "$CRASH_TOOLS/new"
@@ -72,8 +89,36 @@ start_under_strace() {
   WELLWERK="$CRASH_TOOLS/traced" start 80 25 X S
 }
 
+# keys_agree: the index holds one key per record, each equal to its
+# record's key by content (bytes after a length are not compared).
+keys_agree() {
+  python3 - "$E2E_DIR/${CRASH_FILES%% *}" "$E2E_DIR/${CRASH_FILES##* }" "$CRASH_RECORD_SIZE" \
+    "$CRASH_KEY_SIZE" "$CRASH_KEY_OFFSET" "$CRASH_KEY_CAPACITY" "$CRASH_KEY_LENGTH" <<'PY'
+import sys
+data, index = open(sys.argv[1], "rb").read(), open(sys.argv[2], "rb").read()
+rs, ks, off, cap, length = map(int, sys.argv[3:])
+def short(b, at, capacity): return b[at + 1: at + 1 + min(b[at], capacity)]
+n = len(data) // rs
+bad = [i + 1 for i in range(n)
+       if short(data, i * rs + off, cap)[:length] != short(index, i * ks, ks - 1)]
+sys.exit(1 if bad or len(index) // ks != n else 0)
+PY
+}
+
+# key_of N: the key record N holds in the data file.
+key_of() {
+  python3 - "$E2E_DIR/${CRASH_FILES%% *}" "$1" "$CRASH_RECORD_SIZE" "$CRASH_KEY_OFFSET" \
+    "$CRASH_KEY_CAPACITY" "$CRASH_KEY_LENGTH" <<'PY'
+import sys
+data = open(sys.argv[1], "rb").read()
+n, rs, off, cap, length = map(int, sys.argv[2:])
+at = (n - 1) * rs + off
+print(data[at + 1: at + 1 + min(data[at], cap)][:length].decode("latin-1"))
+PY
+}
+
 # consistent_after_restart LABEL: each data file old or new; a restart shows
-# a count equal to the records and to the keys.
+# a count equal to the records and to the keys, every key its record's.
 consistent_after_restart() {
   local label=$1 data index records keys
   read -r data index <<<"$CRASH_FILES"
@@ -99,6 +144,12 @@ consistent_after_restart() {
   check "$label: $index is the new or the old one after the restart" \
     bash -c 'cmp -s "$1" "$2" || cmp -s "$1" "$3"' _ "$E2E_DIR/$index" "$CRASH_TOOLS/old/$index" \
     "$CRASH_TOOLS/new/$index"
+  check "$label: every key in $index is its record's" keys_agree
+  if [ -n "${CRASH_SEARCH_RECORD:-}" ]; then
+    local key
+    key=$(key_of "$CRASH_SEARCH_RECORD")
+    check "$label: a search by $key finds it" search_finds "$key"
+  fi
   leave_count_menu
   keys X
   check "$label: the restart ends cleanly" wait_for "EXIT=0" 10
@@ -120,9 +171,9 @@ crash_loop() {
   # The reference run: the new state, and the calls the write path makes.
   start_under_strace trace 0
   check "reference: main menu" wait_for "Bitte Ihre Wahl ?" 15
-  enter_one "$second"
-  check "reference: $second stored" wait_for "$(stored_prompt)" 10
-  leave_entry
+  crash_step "$second"
+  check "reference: $second stored" wait_for "$(done_prompt)" 10
+  leave_step
   keys X
   check "reference: ends" wait_for "EXIT=0" 10
   snapshot "$CRASH_TOOLS/new"
@@ -139,11 +190,11 @@ crash_loop() {
       restore "$CRASH_TOOLS/old"
       start_under_strace "$syscall" "$k"
       if ! wait_for "Bitte Ihre Wahl ?" 15; then break; fi
-      enter_one "$second"
-      outcome=$(wait_either "$(stored_prompt)" "EXIT=137" 10)
+      crash_step "$second"
+      outcome=$(wait_either "$(done_prompt)" "EXIT=137" 10)
       if [ "$outcome" = 1 ]; then
         # No kill: the entry is complete, and nothing more to try.
-        leave_entry
+        leave_step
         keys X
         check "$syscall $k: ends" wait_for "EXIT=0" 10
         for f in $CRASH_FILES; do

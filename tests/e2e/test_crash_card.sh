@@ -5,31 +5,7 @@ source "$(dirname "$0")/lib.sh"
 export LC_ALL=C.UTF-8
 source "$(dirname "$0")/entries.sh"
 
-CRASH_FILES="datei.dat datei.idx"
-CRASH_RECORD_SIZE=636
-CRASH_KEY_SIZE=17
-
-enter_one() {
-  keys 6
-  wait_for "Dateiverwaltung *" 5 || return
-  keys 1
-  wait_for "Eingabe vorzeitig beenden mit END" 5 || return
-  type_card "Name $1" "$1"
-}
-stored_prompt() { echo "Weiter eingeben 0 / Editieren mit 1 / Speichern mit END"; }
-leave_entry() {
-  keys End
-  wait_for "Bisher gespeicherte Datensätze" 5
-  keys 0
-  wait_for "Bitte Ihre Wahl ?" 5
-}
-show_count() { keys 6; }
-count_text() { printf 'Bisher gespeicherte Datensätze.................:  %s' "$1"; }
-leave_count_menu() {
-  keys 0
-  wait_for "Bitte Ihre Wahl ?" 5
-}
-
+source "$(dirname "$0")/crash_card_hooks.sh"
 source "$(dirname "$0")/crash_loop.sh"
 crash_loop dl1abc dk9zz
 finish

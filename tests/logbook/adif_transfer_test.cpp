@@ -281,7 +281,7 @@ TEST(AdifTransfer, PartialRecordAtTheEndIsOverwritten) {
   EXPECT_EQ(Keys(), (std::vector<std::string>{"QQ1AB", "QQ1A"}));
 }
 
-TEST(AdifTransfer, WriteErrorOnTheIndexLeavesTheRecords) {
+TEST(AdifTransfer, WriteErrorOnTheIndexStoresNothing) {
   fake::ScratchDirectory dir;
   WriteLog({Qso("QQ1AB", "22.12.26", "1130", "14.2")});
   platform::Files files;
@@ -295,9 +295,9 @@ TEST(AdifTransfer, WriteErrorOnTheIndexLeavesTheRecords) {
             std::string::npos)
       << r.failure;
   EXPECT_NE(r.failure.find("(Code 101)"), std::string::npos) << r.failure;
-  // Both records are there, one key is missing: the next start rebuilds.
-  EXPECT_EQ(fs::file_size("logfile.dat"), 3 * kQsoRecordSize);
-  EXPECT_EQ(Keys().size(), 2u);
+  // The append is taken back whole: the log as it was.
+  EXPECT_EQ(fs::file_size("logfile.dat"), 1 * kQsoRecordSize);
+  EXPECT_EQ(Keys(), (std::vector<std::string>{"QQ1AB"}));
 }
 
 TEST(AdifTransfer, QsosBeyondTenThousandAreStoredToo) {

@@ -38,14 +38,55 @@ TEST_F(PrepareTest, NoFilesCreatesBothEmpty) {
 
 TEST_F(PrepareTest, BothAgreeLoadsTheIndexWithoutMessage) {
   WriteLogbook({"QQ1AB", "QQ2XYZ/P", "DL0ABC"});
-  // The index file decides: a different call in it shows it was read.
+  // Bytes after a key's length are not part of it: kept, they show that
+  // log.idx was read, not rebuilt.
   std::string index = fake::ReadFileBytes("log.idx");
-  index.replace(9, 9, KeyBytes("QQ9ZZ"));
+  index[8] = 'x';
   fake::WriteFileBytes("log.idx", index);
   ASSERT_TRUE(PrepareCallIndex(p));
   EXPECT_EQ(p.QsoCount, 3);
-  EXPECT_EQ(p.CallIndex, (std::vector<std::string>{"QQ1AB", "QQ9ZZ", "DL0ABC"}));
+  EXPECT_EQ(p.CallIndex, (std::vector<std::string>{"QQ1AB", "QQ2XYZ/P", "DL0ABC"}));
   EXPECT_FALSE(MessageOnScreen());
+  EXPECT_EQ(fake::ReadFileBytes("log.idx"), index);
+}
+
+// A key that is not its record's call (a crash between an edit's record
+// and its key, or any damage) makes the start rebuild, with the message
+// of a missing index, although both files hold as many; the QSO is found
+// by its new call again.
+TEST_F(PrepareTest, AKeyThatDiffersFromItsRecordIsRebuilt) {
+  for (std::size_t changed : {0u, 1u, 2u}) {
+    fake::FakeMachine fresh;
+    WriteLogbook({"QQ1AB", "QQ2XYZ/P", "DL0ABC"});
+    std::string index = fake::ReadFileBytes("log.idx");
+    const std::string expected = index;
+    index.replace(changed * 9, 9, KeyBytes("ZZ9ZZ"));
+    fake::WriteFileBytes("log.idx", index);
+    ASSERT_TRUE(PrepareCallIndex(fresh.program));
+    EXPECT_EQ(fresh.program.CallIndex, (std::vector<std::string>{"QQ1AB", "QQ2XYZ/P", "DL0ABC"}));
+    EXPECT_NE(fake::RowText(fresh.Screen(), 10).find(kRebuildMessage), std::string::npos);
+    EXPECT_EQ(fake::ReadFileBytes("log.idx"), expected) << changed;
+  }
+}
+
+// More QSOs than QsoCount can number: a window names the file and its
+// length, nothing is written (log.idx not even created) and the program
+// ends with a status that is not 0.
+TEST_F(PrepareTest, ALogbookBeyondTheCountIsNotLoaded) {
+  fake::WriteFileBytes("logfile.dat", "");
+  const auto bytes = static_cast<std::uintmax_t>(73 * (shell::kMaxStoreRecords + 1));
+  std::filesystem::resize_file("logfile.dat", bytes);
+  std::vector<std::string> seen;
+  m.console.OnPresent([&](const platform::TextScreen& s) { seen.push_back(fake::ScreenDump(s)); });
+  m.console.Keys(" ");
+  EXPECT_EQ(wellwerk::RunWellwerk(p, {"X"}), wellwerk::kExitLogbookUnusable);
+  EXPECT_TRUE(m.console.ScriptDone());
+  ASSERT_EQ(seen.size(), 1u);
+  for (const std::string text :
+       {"logfile.dat: 2392064 Bytes,", "mehr als 32767 Datens", "Die Datei wird nicht geladen."})
+    EXPECT_NE(seen[0].find(text), std::string::npos) << text << "\n" << seen[0];
+  EXPECT_FALSE(std::filesystem::exists("log.idx"));
+  EXPECT_EQ(std::filesystem::file_size("logfile.dat"), bytes);
 }
 
 TEST_F(PrepareTest, MissingIndexIsRebuiltWithMessage) {
@@ -143,7 +184,8 @@ TEST_F(PrepareTest, UnopenableLogbookEndsTheProgram) {
         [&](const platform::TextScreen& s) { seen.push_back(fake::ScreenDump(s)); });
     fresh.machine.Disk().Faults().Arm(c.file, c.op, 1, c.code);
     fresh.console.Keys(" ");  // leaves the error window
-    EXPECT_EQ(wellwerk::RunWellwerk(fresh.program, {"X"}), 0) << c.file;
+    EXPECT_EQ(wellwerk::RunWellwerk(fresh.program, {"X"}), wellwerk::kExitLogbookUnusable)
+        << c.file;
     EXPECT_TRUE(fresh.console.ScriptDone()) << c.file;
     ASSERT_EQ(seen.size(), 1u) << c.file;  // the window, nothing after it
     EXPECT_NE(seen[0].find("Fehlercode: " + std::to_string(c.code)), std::string::npos);

@@ -1,10 +1,13 @@
 #include "platform/file_lock.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <thread>
 
 #include "platform/dos_result.h"
 #include "tests/support/fake_machine.h"
@@ -24,6 +27,28 @@ TEST(FileLock, SecondLockIsRefusedUntilTheFirstEnds) {
   EXPECT_FALSE(second.Held());
   first.Unlock();
   EXPECT_EQ(second.TryLock(files, "logfile.dat"), kOk);
+}
+
+// A writer that comes while another holds the lock waits its turn, up to
+// the time it is given; a FIFO under the name does not hold it in open.
+TEST(FileLock, LockWaitsForTheHolderUpToItsTime) {
+  fake::ScratchDirectory dir;
+  Files files;
+  FileLock first, second;
+  ASSERT_EQ(first.TryLock(files, "logfile.dat"), kOk);
+  const auto began = std::chrono::steady_clock::now();
+  EXPECT_EQ(second.Lock(files, "logfile.dat", 200), kLockViolation);
+  EXPECT_GE(std::chrono::steady_clock::now() - began, std::chrono::milliseconds(200));
+  std::thread release([&] {
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    first.Unlock();
+  });
+  EXPECT_EQ(second.Lock(files, "logfile.dat", 5000), kOk);
+  release.join();
+  EXPECT_TRUE(second.Held());
+  ASSERT_EQ(::mkfifo("fifo.dat", 0644), 0);
+  FileLock onFifo;
+  EXPECT_EQ(onFifo.Lock(files, "fifo.dat", 0), kOk);
 }
 
 TEST(FileLock, OtherOpensAndClosesOfTheFileKeepIt) {

@@ -1,14 +1,18 @@
 #include "platform/files.h"
 
 #include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <filesystem>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "platform/dos_result.h"
+#include "platform/process_signals.h"
 #include "tests/support/fake_machine.h"
 
 namespace {
@@ -165,11 +169,55 @@ TEST(RecordFile, FailedOpenClosesWhatWasOpen) {
   EXPECT_FALSE(t.IsOpen());
 }
 
-TEST(RecordFile, FullDeviceGivesAnErrorInsteadOfHanging) {
+TEST(RecordFile, AFileSizeLimitGivesAWriteErrorAndNoTornRecord) {
+  fake::ScratchDirectory dir;
+  fake::WriteFileBytes("log.dat", "abcd");
   platform::Files files;
-  RecordFile f(files, "/dev/full", 4);
+  RecordFile f(files, "log.dat", 4);
   ASSERT_EQ(f.Reset(), 0);
-  EXPECT_EQ(f.Write("abcd"), platform::kDiskWriteError);
+  // The limit lets two bytes of the second record through; SIGXFSZ
+  // handled, the write fails with EFBIG instead of ending the process.
+  platform::SurviveFileSizeLimit();
+  rlimit old{};
+  ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &old), 0);
+  rlimit small = old;
+  small.rlim_cur = 6;
+  ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
+  EXPECT_EQ(f.Seek(1), 0);
+  const int past = f.Write("efgh");
+  const int inside = (f.Seek(0), f.Write("ABCD"));
+  ::setrlimit(RLIMIT_FSIZE, &old);
+  EXPECT_EQ(past, platform::kDiskWriteError);
+  EXPECT_EQ(inside, 0) << "a record within the file is written";
+  EXPECT_EQ(f.Close(), 0);
+  EXPECT_EQ(fake::ReadFileBytes("log.dat"), "ABCD") << "the two bytes taken back";
+}
+
+// Whatever stands under the name that is not a regular file is refused at
+// once, for reading, writing and creating: nothing waits for a FIFO's other
+// end, nothing reads a device that never ends.
+TEST(RecordFile, OnlyARegularFileIsOpened) {
+  fake::ScratchDirectory dir;
+  ASSERT_EQ(::mkfifo("fifo.dat", 0644), 0);
+  std::filesystem::create_directory("dir.dat");
+  std::filesystem::create_symlink("/dev/zero", "zero.dat");
+  std::filesystem::create_symlink("/dev/full", "full.dat");
+  platform::Files files;
+  for (const char* name : {"fifo.dat", "dir.dat", "zero.dat", "full.dat", "/dev/null"}) {
+    SCOPED_TRACE(name);
+    RecordFile f(files, name, 4);
+    EXPECT_EQ(f.Reset(platform::Access::Read), platform::kNotARegularFile);
+    EXPECT_EQ(f.Reset(), platform::kNotARegularFile);
+    EXPECT_EQ(f.Rewrite(), platform::kNotARegularFile);
+    EXPECT_FALSE(f.IsOpen());
+    std::string content = "old";
+    EXPECT_EQ(platform::ReadWholeFile(files, name, content), platform::kNotARegularFile);
+    EXPECT_EQ(content, "old");
+    EXPECT_EQ(platform::ReplaceFile(files, name, "new"), platform::kNotARegularFile);
+  }
+  EXPECT_TRUE(std::filesystem::is_fifo("fifo.dat"));
+  EXPECT_TRUE(std::filesystem::is_symlink("zero.dat"));
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator("."), {}), 4) << "no new file";
 }
 
 TEST(RecordFile, FlushReachesTheDeviceAndCountsAsAWrite) {
@@ -280,6 +328,90 @@ TEST(ReadWholeFile, ReadsEveryByteOrReportsTheFailure) {
   fake::WriteFileBytes("empty.dat", "");
   EXPECT_EQ(platform::ReadWholeFile(files, "empty.dat", content), 0);
   EXPECT_EQ(content, "");
+  // A limit reads no more than it says, however long the file (a 1 GB
+  // sparse one here).
+  files.Faults().Clear();
+  std::filesystem::resize_file("Big.dat", uintmax_t{1} << 30);
+  EXPECT_EQ(platform::ReadWholeFile(files, "big.dat", content, 3), 0);
+  EXPECT_EQ(content, big.substr(0, 3));
+  EXPECT_EQ(platform::ReadWholeFile(files, "big.dat", content, 4097), 0);
+  EXPECT_EQ(content, big.substr(0, 4097));
+}
+
+// A replacement through a link replaces the file the link leads to, in
+// that file's directory, and the link stays: a QTH shared between two
+// directories stays shared. Chains and relative links are followed; a
+// dangling link gets its file; a loop is refused.
+TEST(ReplaceFile, FollowsLinksToTheFileTheyLeadTo) {
+  fake::ScratchDirectory dir;
+  platform::Files files;
+  std::filesystem::create_directories("shared/deeper");
+  fake::WriteFileBytes("shared/deeper/QTH.dat", "old");
+  std::filesystem::create_symlink("deeper/QTH.dat", "shared/hop");  // relative to its own directory
+  std::filesystem::create_symlink(dir.Path() / "shared/hop", "QTH.dat");
+  EXPECT_EQ(platform::ReplaceFile(files, "qth.dat", "new"), 0);
+  EXPECT_TRUE(std::filesystem::is_symlink("QTH.dat"));
+  EXPECT_TRUE(std::filesystem::is_symlink("shared/hop"));
+  EXPECT_EQ(fake::ReadFileBytes("shared/deeper/QTH.dat"), "new");
+  EXPECT_EQ(Entries(dir.Path() / "shared/deeper"), std::vector<std::string>{"QTH.dat"});
+  EXPECT_EQ(Entries(dir.Path()), (std::vector<std::string>{"QTH.dat", "shared"}));
+
+  std::filesystem::create_symlink("shared/new.dat", "dangling.dat");
+  EXPECT_EQ(platform::ReplaceFile(files, "dangling.dat", "made"), 0);
+  EXPECT_TRUE(std::filesystem::is_symlink("dangling.dat"));
+  EXPECT_EQ(fake::ReadFileBytes("shared/new.dat"), "made");
+
+  std::filesystem::create_symlink("loop2.dat", "loop1.dat");
+  std::filesystem::create_symlink("loop1.dat", "loop2.dat");
+  EXPECT_EQ(platform::ReplaceFile(files, "loop1.dat", "x"), platform::kPathNotFound);
+  EXPECT_TRUE(std::filesystem::is_symlink("loop1.dat"));
+}
+
+// What a replacement cut short leaves: only regular files of the exact
+// pattern NAME.new~XXXXXX whose NAME is one's own go.
+TEST(RemoveReplacementLeftovers, RemovesExactlyTheOwnPattern) {
+  fake::ScratchDirectory dir;
+  const std::vector<std::string> gone = {"QTH.dat.new~Ab3dE9", "qth.dat.new~000000"};
+  const std::vector<std::string> kept = {
+      "QTH.dat",          "QTH.dat.new~abc12", "QTH.dat.new~abc1234", "QTH.dat.new~ab-123",
+      "notes.new~abcdef", "QTH.dat.new~",      ".new~abcdef",         "QTH.dat.old~abcdef"};
+  for (const auto& name : gone) fake::WriteFileBytes(name, "x");
+  for (const auto& name : kept) fake::WriteFileBytes(name, "x");
+  std::filesystem::create_directory("color.dat.new~dir123");
+  std::filesystem::create_symlink("QTH.dat", "link.dat.new~abcdef");
+  auto own = [](std::string_view name) {
+    return name == "QTH.dat" || name == "qth.dat" || name == "color.dat" || name == "link.dat";
+  };
+  EXPECT_EQ(platform::RemoveReplacementLeftovers(own), 2);
+  std::vector<std::string> expected = kept;
+  expected.push_back("color.dat.new~dir123");
+  expected.push_back("link.dat.new~abcdef");
+  std::sort(expected.begin(), expected.end());
+  EXPECT_EQ(Entries(dir.Path()), expected);
+}
+
+// An output the operator names: a device or a FIFO is written into and
+// stays what it is; a link to a regular file replaces the file.
+TEST(WriteOutputFile, WritesIntoDevicesAndFifosAndReplacesFiles) {
+  fake::ScratchDirectory dir;
+  platform::Files files;
+  EXPECT_EQ(platform::WriteOutputFile(files, "/dev/null", "text"), 0);
+  ASSERT_EQ(::mkfifo("pipe", 0644), 0);
+  std::string got;
+  std::thread reader([&] { got = fake::ReadFileBytes("pipe"); });
+  EXPECT_EQ(platform::WriteOutputFile(files, "pipe", "through the pipe"), 0);
+  reader.join();
+  EXPECT_EQ(got, "through the pipe");
+  EXPECT_TRUE(std::filesystem::is_fifo("pipe"));
+  fake::WriteFileBytes("target.adi", "old");
+  std::filesystem::create_symlink("target.adi", "link.adi");
+  EXPECT_EQ(platform::WriteOutputFile(files, "link.adi", "new"), 0);
+  EXPECT_TRUE(std::filesystem::is_symlink("link.adi"));
+  EXPECT_EQ(fake::ReadFileBytes("target.adi"), "new");
+  EXPECT_EQ(platform::WriteOutputFile(files, "fresh.adi", "made"), 0);
+  EXPECT_EQ(fake::ReadFileBytes("fresh.adi"), "made");
+  EXPECT_EQ(Entries(dir.Path()),
+            (std::vector<std::string>{"fresh.adi", "link.adi", "pipe", "target.adi"}));
 }
 
 }  // namespace

@@ -2,10 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
 #include "platform/cp437.h"
+#include "platform/dos_result.h"
+#include "satellite/own_satellite_register.h"
 #include "shell/own_qth_file.h"
 #include "tests/support/fake_machine.h"
 
@@ -95,6 +98,28 @@ TEST(SatelliteNames, RecordsOf256BytesAppendedInOrder) {
             "AO_7");
   ASSERT_EQ(ReadSatelliteNames(files, names), 0);
   EXPECT_EQ(names, (std::vector<std::string>{"MYSAT", "AO_7"}));
+}
+
+// A register of more names than a 16-bit count numbers is no register: not
+// read (a 1 GB one costs nothing), and no name is looked up or added.
+TEST(SatelliteNames, ARegisterBeyondTheCountIsNotRead) {
+  fake::FakeMachine m;
+  platform::Files& files = m.machine.Disk();
+  const auto path = m.dir.Path() / "satname.dat";
+  for (std::uintmax_t bytes :
+       {std::uintmax_t{256} * (kMaxSatelliteNames + 1), std::uintmax_t{1} << 30}) {
+    fake::WriteFileBytes(path, "\x05MYSAT");
+    std::filesystem::resize_file(path, bytes);
+    std::vector<std::string> names;
+    EXPECT_EQ(ReadSatelliteNames(files, names), platform::kTooLarge);
+    EXPECT_TRUE(names.empty());
+    EXPECT_EQ(RegisterSatelliteNameOnce(files, "MYSAT"), platform::kTooLarge);
+    EXPECT_EQ(std::filesystem::file_size(path), bytes);
+  }
+  std::filesystem::resize_file(path, 256 * kMaxSatelliteNames);
+  std::vector<std::string> names;
+  EXPECT_EQ(ReadSatelliteNames(files, names), 0);
+  EXPECT_EQ(names.size(), static_cast<std::size_t>(kMaxSatelliteNames));
 }
 
 TEST(LoadOwnLocator, ReadsQthDat) {

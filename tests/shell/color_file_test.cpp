@@ -55,6 +55,15 @@ TEST(ColorFile, StoreKeepsTheBytesBeyondTheThird) {
   fake::WriteFileBytes("Color.Dat", "\x05"s);  // a short file is filled up
   EXPECT_EQ(shell::StoreColorFile(files, {4, 1, 2}), 0);
   EXPECT_EQ(fake::ReadFileBytes("Color.Dat"), "\x04\x01\x02"s);
+  // As many bytes as are kept are kept; one more and the file is no colour
+  // file: left alone, not read whole.
+  std::string longest(shell::kColorFileKept, 'x');
+  fake::WriteFileBytes("Color.Dat", longest);
+  EXPECT_EQ(shell::StoreColorFile(files, {4, 1, 2}), 0);
+  EXPECT_EQ(fake::ReadFileBytes("Color.Dat"), "\x04\x01\x02"s + longest.substr(3));
+  fake::WriteFileBytes("Color.Dat", longest + "y");
+  EXPECT_EQ(shell::StoreColorFile(files, {4, 1, 2}), platform::kTooLarge);
+  EXPECT_EQ(fake::ReadFileBytes("Color.Dat"), longest + "y");
 }
 
 TEST(ColorFile, FailedStoreKeepsTheOldFile) {

@@ -304,26 +304,109 @@ TEST_F(Store, RebuildThatCannotReplaceTheIndexKeepsTheOld) {
 
 TEST_F(Store, LoadReadsWholeKeysAndLeavesTheTableOnAFailure) {
   // A length byte past the capacity is cut to it; a short key stops at its
-  // length; the torn key at the end is left out.
+  // length; the torn key at the end is not counted. The third record's key
+  // is another than the index's.
+  fake::WriteFileBytes("data.dat", "AAA-one-XYZ-two-Q-a-thr-");
   fake::WriteFileBytes("data.idx", key("AAA") + std::string("\x07XYZ\x01Q\0\0", 8) +
                                        "\x03"
                                        "C");
+  const KeyedRecordCounts three{3, 3, 24};
   KeyTable keys{"old"};
-  EXPECT_EQ(LoadKeys(files, kLayout, keys), 0);
+  bool agrees = false;
+  EXPECT_EQ(LoadKeys(files, kLayout, three, keys, agrees), 0);
   EXPECT_EQ(keys, (KeyTable{"AAA", "XYZ", "Q"}));
-  fake::WriteFileBytes("data.idx", key("AAA") + key("BBB"));
-  for (FileOp op : {FileOp::Open, FileOp::Read}) {
+  EXPECT_FALSE(agrees);
+  SetUp();
+  const KeyedRecordCounts two{2, 2, 16};
+  for (const auto& [file, op] : {std::pair{"data.idx", FileOp::Open},
+                                 {"data.idx", FileOp::Read},
+                                 {"data.dat", FileOp::Open},
+                                 {"data.dat", FileOp::Read}}) {
+    SCOPED_TRACE(file);
     faults.Clear();
-    faults.Arm("data.idx", op, 1, platform::kDiskReadError);
+    faults.Arm(file, op, 1, platform::kDiskReadError);
     KeyTable kept{"old"};
-    EXPECT_EQ(LoadKeys(files, kLayout, kept), platform::kDiskReadError);
+    agrees = false;
+    EXPECT_EQ(LoadKeys(files, kLayout, two, kept, agrees), platform::kDiskReadError);
     EXPECT_EQ(kept, KeyTable{"old"});
+    EXPECT_TRUE(agrees) << "a failure is not taken for a stale index";
   }
-  faults.Clear();
-  faults.Arm("data.idx", FileOp::Close, 1, platform::kDiskWriteError);
-  KeyTable filled;
-  EXPECT_EQ(LoadKeys(files, kLayout, filled), platform::kDiskWriteError);
-  EXPECT_EQ(filled, (KeyTable{"AAA", "BBB"})) << "filled before the close";
+  for (const char* file : {"data.idx", "data.dat"}) {
+    faults.Clear();
+    faults.Arm(file, FileOp::Close, 1, platform::kDiskWriteError);
+    KeyTable kept{"old"};
+    EXPECT_EQ(LoadKeys(files, kLayout, two, kept, agrees), platform::kDiskWriteError) << file;
+    EXPECT_EQ(kept, KeyTable{"old"}) << file;
+  }
+}
+
+// Every key is compared with its record, over more than one block: a key
+// that differs anywhere (a crash between a record's write and its key's)
+// makes the index stale although both files hold as many.
+TEST_F(Store, LoadComparesEveryKeyWithItsRecord) {
+  std::string records;
+  std::string keys;
+  for (int n = 0; n < 600; ++n) {
+    const std::string k = std::to_string(1000 + n).substr(1);
+    records += k + "-rec-";
+    keys += key(k);
+  }
+  const KeyedRecordCounts counts{600, 600, 600 * 8};
+  fake::WriteFileBytes("data.dat", records);
+  for (std::size_t changed :
+       {std::size_t{0}, std::size_t{255}, std::size_t{256}, std::size_t{599}, std::size_t{600}}) {
+    SCOPED_TRACE(changed);
+    std::string index = keys;
+    if (changed < 600) index.replace(changed * 4 + 1, 3, "ZZZ");
+    fake::WriteFileBytes("data.idx", index);
+    KeyTable loaded;
+    bool agrees = !(changed < 600);
+    EXPECT_EQ(LoadKeys(files, kLayout, counts, loaded, agrees), 0);
+    EXPECT_EQ(agrees, changed == 600);
+    ASSERT_EQ(loaded.size(), 600u);
+    EXPECT_EQ(loaded[changed < 600 ? changed : 0], changed < 600 ? "ZZZ" : "000");
+  }
+}
+
+// An index of another length than the data file is stale without being
+// read: a 1 GB one costs nothing.
+TEST_F(Store, AnIndexOfAnotherLengthIsNotRead) {
+  std::filesystem::resize_file("data.idx", int64_t{1} << 30);
+  KeyedRecordCounts counts;
+  ASSERT_EQ(CountKeyedRecords(files, kLayout, counts), 0);
+  EXPECT_EQ(counts.keys, (int64_t{1} << 30) / 4);
+  faults.Arm("(counting)", FileOp::Open, 1, 0);
+  KeyTable loaded{"old"};
+  bool agrees = true;
+  EXPECT_EQ(LoadKeys(files, kLayout, counts, loaded, agrees), 0);
+  EXPECT_FALSE(agrees);
+  EXPECT_TRUE(loaded.empty());
+  EXPECT_EQ(faults.Seen("data.idx", FileOp::Open), 0);
+  EXPECT_EQ(RebuildKeys(files, kLayout, loaded), 0);
+  EXPECT_EQ(index(), key("AAA") + key("BBB"));
+}
+
+// More records than the 16-bit count: refused before the index is opened
+// or created, nothing written; one record fewer is taken.
+TEST_F(Store, ADataFileBeyondTheCountIsNotLoaded) {
+  for (int64_t records : {kMaxStoreRecords + 1, int64_t{1} << 27}) {
+    SCOPED_TRACE(records);
+    std::filesystem::remove("data.idx");
+    fake::WriteFileBytes("data.dat", "");
+    std::filesystem::resize_file("data.dat", static_cast<std::uintmax_t>(records * 8 + 5));
+    KeyedRecordCounts counts;
+    EXPECT_EQ(CountKeyedRecords(files, kLayout, counts), platform::kTooLarge);
+    EXPECT_EQ(counts.dataBytes, records * 8 + 5);
+    EXPECT_FALSE(std::filesystem::exists("data.idx"));
+    KeyTable rebuilt;
+    EXPECT_EQ(RebuildKeys(files, kLayout, rebuilt), platform::kTooLarge);
+    EXPECT_FALSE(std::filesystem::exists("data.idx"));
+    EXPECT_EQ(std::filesystem::file_size("data.dat"), static_cast<std::uintmax_t>(records * 8 + 5));
+  }
+  std::filesystem::resize_file("data.dat", static_cast<std::uintmax_t>(kMaxStoreRecords * 8));
+  KeyedRecordCounts counts;
+  EXPECT_EQ(CountKeyedRecords(files, kLayout, counts), 0);
+  EXPECT_EQ(counts.records, kMaxStoreRecords);
 }
 
 TEST_F(Store, AppendWritesEveryRecordBeforeAnyKey) {
@@ -336,19 +419,24 @@ TEST_F(Store, AppendWritesEveryRecordBeforeAnyKey) {
   EXPECT_EQ(faults.Seen("data.dat", FileOp::Write), 3);
   EXPECT_EQ(faults.Seen("data.idx", FileOp::Write), 3);
 
-  // The data file's flush fails: no key is written, and the next opening
-  // sees the two files disagree.
-  SetUp();
-  faults.Clear();
-  faults.Arm("data.dat", FileOp::Write, 3, platform::kDiskWriteError);
-  EXPECT_EQ(AppendRecords(files, kLayout, 2, records), platform::kDiskWriteError);
-  EXPECT_EQ(faults.Seen("data.idx", FileOp::Open), 0);
-  EXPECT_EQ(index(), key("AAA") + key("BBB"));
-  faults.Clear();
-  KeyedRecordCounts counts;
-  EXPECT_EQ(CountKeyedRecords(files, kLayout, counts), 0);
-  EXPECT_EQ(counts.records, 4);
-  EXPECT_EQ(counts.keys, 2);
+  // Any step failing takes the whole append back: the data file's second
+  // record or its flush (no key written then), a key or the index's flush.
+  const struct {
+    const char* file;
+    int nth;
+  } failures[] = {{"data.dat", 2}, {"data.dat", 3}, {"data.idx", 1}, {"data.idx", 3}};
+  for (const auto& f : failures) {
+    SCOPED_TRACE(std::string(f.file) + " " + std::to_string(f.nth));
+    SetUp();
+    faults.Clear();
+    faults.Arm(f.file, FileOp::Write, f.nth, platform::kDiskWriteError);
+    EXPECT_EQ(AppendRecords(files, kLayout, 2, records), platform::kDiskWriteError);
+    if (std::string(f.file) == "data.dat") {
+      EXPECT_EQ(faults.Seen("data.idx", FileOp::Open), 0);
+    }
+    EXPECT_EQ(data(), "AAA-one-BBB-two-");
+    EXPECT_EQ(index(), key("AAA") + key("BBB"));
+  }
 }
 
 TEST_F(Store, AppendCreatesMissingFilesAndGoesOverATornEnd) {

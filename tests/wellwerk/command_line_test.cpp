@@ -5,7 +5,10 @@
 #include <string>
 #include <vector>
 
+#include "logbook/qso_files.h"
+#include "platform/dos_result.h"
 #include "programs/common/program_info.h"
+#include "tests/support/fake_machine.h"
 
 namespace programs {
 namespace {
@@ -83,6 +86,20 @@ TEST(ScreenStart, AnsweredBeforeTheScreensOrOnToThem) {
 
 // The version set in CMake, and the commit as a hexadecimal abbreviation.
 // The version set in CMake, and the commit as a hexadecimal abbreviation.
+// The companions lock the directory where wellwerk holds its logbook lock:
+// while it runs, a companion that writes waits and then gives up.
+TEST(DataDirectoryLock, IsTheLogbooksLock) {
+  EXPECT_STREQ(programs::kDataDirectoryLockFile, logbook::kLogFile);
+  fake::ScratchDirectory dir;
+  platform::Files files;
+  platform::FileLock wellwerk;
+  ASSERT_EQ(wellwerk.TryLock(files, logbook::kLogFile), 0);
+  platform::FileLock companion;
+  EXPECT_EQ(programs::LockDataDirectory(companion, files, 50), platform::kLockViolation);
+  wellwerk.Unlock();
+  EXPECT_EQ(programs::LockDataDirectory(companion, files, 50), 0);
+}
+
 TEST(ScreenStart, VersionLineNamesTheProgramAndTheVersion) {
   const std::string line = VersionLine("wellwerk-tle");
   const std::string start = "wellwerk-tle " WELLWERK_PROJECT_VERSION;
