@@ -54,5 +54,7 @@ FUZZ_PACKAGES=(clang-14 libclang-rt-14-dev)
 # dpkg-dev's dpkg-shlibdeps finds the Debian package's dependencies for cpack.
 # swetest with swe-basic-data (the Swiss Ephemeris, from JPL's DE431): the
 # reference for wellwerk-moon's distances, range rates and moon windows.
+# libhamlib-utils: rotctld and rigctld, the real daemons the station's
+# end-to-end test and benchmark talk to.
 TEST_PACKAGES=(libgtest-dev libgmock-dev tmux procps clang-format-14 git strace python3 python3-sgp4
-  groff-base man-db dpkg-dev swetest swe-basic-data)
+  groff-base man-db dpkg-dev swetest swe-basic-data libhamlib-utils)

@@ -20,8 +20,9 @@ allowed() {
     platform) echo "platform" ;;
     shell) echo "shell platform" ;;
     orbit) echo "orbit platform" ;;  # and of platform/ only its pure arithmetic (below)
-    satellite) echo "satellite orbit locator logbook shell platform" ;;
-    moon) echo "moon orbit locator shell platform" ;;
+    satellite) echo "satellite orbit station locator logbook shell platform" ;;
+    moon) echo "moon orbit station locator shell platform" ;;
+    station) echo "station orbit platform" ;;
     programs | tests | bench | fuzz) echo "*" ;;
     *) echo "$1 shell platform" ;;  # any other subsystem
   esac

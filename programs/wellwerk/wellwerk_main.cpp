@@ -12,6 +12,7 @@
 #include "platform/process_signals.h"
 #include "platform/shell_interpreter.h"
 #include "platform/system_clock.h"
+#include "platform/tcp_line_connection.h"
 #include "programs/common/program_info.h"
 #include "programs/wellwerk/wellwerk.h"
 
@@ -61,6 +62,9 @@ int main(int argc, char** argv) {
   platform::CursesTerminal terminal;
   platform::ShellInterpreter interpreter(terminal);
   platform::Machine machine(terminal, clock, speaker, printer, interpreter);
+  platform::TcpLineConnection rotatorLine;
+  platform::TcpLineConnection rigLine;
+  machine.AttachStationLines(rotatorLine, rigLine);
   shell::Program program(machine);
   int code = wellwerk::RunWellwerk(program, args);
   if (program.QuitRequested) terminal.LeaveScreenInAttribute(machine.Screen().Attribute());

@@ -14,6 +14,7 @@
 
 #include "platform/machine.h"
 #include "shell/program.h"
+#include "tests/support/fake_connection.h"
 
 namespace fake {
 
@@ -168,6 +169,9 @@ struct FakeMachine {
   platform::Printer printer{"printer.out"};
   RecordingInterpreter interpreter;
   platform::Machine machine{console, clock, speaker, printer, interpreter};
+  // The station's daemons, refusing nothing until a test says so.
+  FakeLineConnection rotatorLine{clock};
+  FakeLineConnection rigLine{clock};
   shell::Program program{machine};
 
   platform::TextScreen& Screen() { return machine.Screen(); }
