@@ -1,12 +1,30 @@
 #include "tests/support/fake_connection.h"
 
+#include <stdlib.h>
+
 #include <algorithm>
+#include <cstdlib>
 
 #include "tests/support/fake_machine.h"
 
 namespace fake {
 
 using platform::LineResult;
+
+ScopedSetting::ScopedSetting(const char* name, const char* value) : name_(name) {
+  const char* old = std::getenv(name);
+  had_ = old != nullptr;
+  if (had_) old_ = old;
+  ::setenv(name, value, 1);
+}
+
+ScopedSetting::~ScopedSetting() {
+  if (had_) {
+    ::setenv(name_.c_str(), old_.c_str(), 1);
+  } else {
+    ::unsetenv(name_.c_str());
+  }
+}
 
 LineResult FakeLineConnection::Connect(std::string_view h, int p, int timeoutMs) {
   Close();

@@ -18,6 +18,20 @@ namespace fake {
 
 class FakeClock;
 
+// A setting of the environment for the life of the object, the old value
+// (or its absence) restored after.
+class ScopedSetting {
+ public:
+  ScopedSetting(const char* name, const char* value);
+  ~ScopedSetting();
+  ScopedSetting(const ScopedSetting&) = delete;
+  ScopedSetting& operator=(const ScopedSetting&) = delete;
+
+ private:
+  std::string name_, old_;
+  bool had_;
+};
+
 class FakeLineConnection : public platform::LineConnection {
  public:
   explicit FakeLineConnection(FakeClock& clock) : clock_(clock) {}
