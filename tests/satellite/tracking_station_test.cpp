@@ -9,6 +9,7 @@
 
 #include "platform/clock.h"
 #include "satellite/tracking_screen.h"
+#include "shell/menu_layout.h"
 #include "station/protocol.h"
 #include "tests/satellite/worked_case.h"
 #include "tests/support/fake_machine.h"
@@ -110,6 +111,14 @@ TEST_F(TrackingStationTest, NothingIsSentInTheLogbook) {
   EXPECT_GT(sentBeforeLogbook, 0u);
   // Back on the screen it connected again at once.
   EXPECT_EQ(m.rotatorLine.connects, 2);
+}
+
+// Row 25, where the state goes, is no place of any mouse entry of the
+// screens that follow a target.
+TEST(TrackingStationRow, NoMenuEntryOnRow25) {
+  for (shell::Menu menu :
+       {shell::Menu::kTrackingGrid, shell::Menu::kTrackingBottom, shell::Menu::kEme})
+    EXPECT_FALSE(shell::HasEntryOnRow(shell::LayoutOf(menu), 25)) << static_cast<int>(menu);
 }
 
 }  // namespace
