@@ -55,6 +55,8 @@ FUZZ_PACKAGES=(clang-14 libclang-rt-14-dev)
 # dpkg-shlibdeps finds the Debian package's dependencies for cpack.
 # swetest with swe-basic-data (the Swiss Ephemeris, from JPL's DE431): the
 # reference for wellwerk-moon's distances, range rates and moon windows;
-# python3-ephem: the sun and the earth's shadow for wellwerk-passes --visible.
+# python3-ephem: the sun and the earth's shadow for wellwerk-passes --visible;
+# libhamlib-utils: rotctld and rigctld, the real daemons the station's
+# end-to-end test and benchmark talk to.
 TEST_PACKAGES=(libgtest-dev libgmock-dev tmux procps clang-format-14 clang-tidy-14 git strace python3
-  python3-sgp4 python3-ephem groff-base man-db dpkg-dev swetest swe-basic-data)
+  python3-sgp4 python3-ephem groff-base man-db dpkg-dev swetest swe-basic-data libhamlib-utils)

@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "locator/locator_conversions.h"
+#include "moon/moon_station.h"
 #include "platform/cp437.h"
 #include "platform/key_codes.h"
 #include "shell/file_error.h"
@@ -33,7 +34,8 @@ void computePosition(EmeState& s) {
 // Mode 3: recomputed whenever the second of the clock changes; between the
 // seconds the terminal waits for a key, so ESC or 0 end it at once.
 void followClock(Program& p, EmeState& s) {
-  s.timeText.clear();  // the first second is always shown
+  s.timeText.clear();      // the first second is always shown
+  MoonStation station(p);  // sends only while the display is up
   for (;;) {
     ReadClockTime(p, s);
     const std::string text = FormatHours(s.ut, kClockDisplay);
@@ -41,6 +43,7 @@ void followClock(Program& p, EmeState& s) {
       computePosition(s);
       s.timeText = text;
       ShowMoonScreen(p, s);
+      station.Follow(p);
     }
     if (!p.machine.KeyPressedWithin(p.machine.DosClock().MillisecondsToNextSecond())) continue;
     const shell::WholeKey key = shell::ReadWholeKey(p);

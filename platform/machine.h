@@ -10,6 +10,7 @@
 #include "platform/command_interpreter.h"
 #include "platform/console.h"
 #include "platform/files.h"
+#include "platform/line_connection.h"
 #include "platform/mouse_driver.h"
 #include "platform/printer.h"
 #include "platform/speaker.h"
@@ -47,6 +48,14 @@ class Machine {
   CommandInterpreter& Interpreter() { return interpreter_; }
   Files& Disk() { return files_; }
   MouseDriver& Mouse() { return mouse_; }
+  // The station's rotator and radio daemons; without them attached nothing
+  // ever connects.
+  LineConnection& RotatorLine() { return *rotatorLine_; }
+  LineConnection& RigLine() { return *rigLine_; }
+  void AttachStationLines(LineConnection& rotator, LineConnection& rig) {
+    rotatorLine_ = &rotator;
+    rigLine_ = &rig;
+  }
 
   // Waiting: each of these shows the screen first.
   uint8_t ReadKey();
@@ -84,6 +93,9 @@ class Machine {
   CommandInterpreter& interpreter_;
   Files files_;
   MouseDriver mouse_{console_};
+  NoConnection noLine_;
+  LineConnection* rotatorLine_ = &noLine_;
+  LineConnection* rigLine_ = &noLine_;
 };
 
 }  // namespace platform

@@ -9,6 +9,7 @@
 #include "platform/console.h"
 #include "platform/cp437.h"
 #include "platform/key_codes.h"
+#include "satellite/station_link.h"
 #include "shell/input_fields.h"
 #include "shell/menu_layout.h"
 #include "shell/mouse.h"
@@ -362,11 +363,14 @@ void RunTracking(Program& p, SatelliteContext& ctx) {
   ctx.RefreshCount = 0;
   ctx.KeyPollCount = 0;
   p.MousePollCounter = 0;
+  TrackingStation station(p, ctx);  // sends only while this screen is up
   do {
     shell::HideCursor(p);
     TrackingStep(p, ctx);
+    station.AfterStep(p, ctx);
     DrawTrackingDividers(p);
     if (ctx.LastKey == '1') {
+      station.Stop();
       ctx.LastKey = 'x';
       ctx.KeyPollCount = 0;
       shell::RestoreCursor(p);
@@ -380,6 +384,7 @@ void RunTracking(Program& p, SatelliteContext& ctx) {
       ctx.InfoPageOpen = false;
     }
   } while (ctx.LastKey != kEsc && ctx.LastKey != '0');
+  station.Stop();
   shell::ClearScreen(p);
   shell::RestoreCursor(p);
   ctx.TrackingMode = kLeaveTracking;

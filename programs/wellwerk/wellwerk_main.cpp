@@ -13,6 +13,7 @@
 #include "platform/process_signals.h"
 #include "platform/shell_interpreter.h"
 #include "platform/system_clock.h"
+#include "platform/tcp_line_connection.h"
 #include "programs/common/program_info.h"
 #include "programs/wellwerk/wellwerk.h"
 #include "satellite/orbit_model.h"
@@ -65,6 +66,9 @@ int main(int argc, char** argv) {
   platform::Machine machine(
       terminal,
       {.clock = &clock, .speaker = &speaker, .printer = &printer, .interpreter = &interpreter});
+  platform::TcpLineConnection rotatorLine;
+  platform::TcpLineConnection rigLine;
+  machine.AttachStationLines(rotatorLine, rigLine);
   shell::Program program(machine);
   program.SimpleOrbitModel = satellite::SimpleModelRequested(std::getenv(satellite::kModelSetting));
   int code = wellwerk::RunWellwerk(program, args);

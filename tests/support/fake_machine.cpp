@@ -172,6 +172,7 @@ FakeMachine::FakeMachine() {
   program.DisplayType = 3;
   machine.Screen().TextColor(program.ScreenForeground);
   machine.Screen().TextBackground(program.ScreenBackground);
+  machine.AttachStationLines(rotatorLine, rigLine);
 }
 
 // ---- screen helpers ----

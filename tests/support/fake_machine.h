@@ -16,6 +16,7 @@
 
 #include "platform/machine.h"
 #include "shell/program.h"
+#include "tests/support/fake_connection.h"
 
 namespace fake {
 
@@ -197,6 +198,9 @@ struct FakeMachine {
   platform::Machine machine{
       console,
       {.clock = &clock, .speaker = &speaker, .printer = &printer, .interpreter = &interpreter}};
+  // The station's daemons, refusing nothing until a test says so.
+  FakeLineConnection rotatorLine{clock};
+  FakeLineConnection rigLine{clock};
   shell::Program program{machine};
 
   platform::TextScreen& Screen() { return machine.Screen(); }
