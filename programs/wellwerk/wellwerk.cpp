@@ -5,6 +5,7 @@
 #include "locator/locator_conversions.h"
 #include "locator/qth_menu.h"
 #include "logbook/call_index.h"
+#include "logbook/import_journal.h"
 #include "logbook/logbook_menu.h"
 #include "moon/eme_menu.h"
 #include "platform/cp437.h"
@@ -129,6 +130,7 @@ int RunWellwerk(Program& p, const std::vector<std::string>& args) {
   p.MouseEnabled = false;
   if (p.ParamLetter1 != 'X') shell::DetectMouse(p);
   shell::LoadColors(p);
+  logbook::RecoverInterruptedImport(p);  // before the index is counted
   if (!logbook::PrepareCallIndex(p)) return 0;
   shell::SetDisplayIntensity(p);
   ShowSplash(p, SplashMode::StartScreen);
