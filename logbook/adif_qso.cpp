@@ -100,7 +100,8 @@ class Exporter {
     if (ascii != t) {
       apps.push_back(Field{AppFieldName(appField), escapeAppText(cp437), ""});
       if (!exact)
-        notes.push_back(std::string(label) + " " + quoted(cp437) + " als " + quoted(ascii));
+        notes.emplace_back(name,
+                           std::string(label) + " " + quoted(cp437) + " als " + quoted(ascii));
     }
     Add(name, std::move(ascii));
   }
@@ -108,12 +109,21 @@ class Exporter {
     fields.push_back(Field{name, std::move(value), ""});
   }
   // The typed text in its application field, and a note when the
-  // standard fields lack something.
-  void Keep(const char* field, std::string_view cp437, std::string note) {
+  // standard field (`standard`, else the field of that name) lacks
+  // something.
+  void Keep(const char* field, std::string_view cp437, std::string note,
+            const char* standard = nullptr) {
     apps.push_back(Field{AppFieldName(field), escapeAppText(cp437), ""});
-    if (!note.empty()) notes.push_back(std::move(note));
+    if (!note.empty()) notes.emplace_back(standard ? standard : field, std::move(note));
   }
   ExportedQso Finish(const std::vector<Field>* kept) {
+    ExportedQso out;
+    for (auto& [field, note] : notes) {
+      // A kept value gives the field back as the file had it.
+      const bool given = kept && std::any_of(kept->begin(), kept->end(),
+                                             [&field](const Field& k) { return k.name == field; });
+      if (!given) out.notes.push_back(std::move(note));
+    }
     if (kept) {
       for (const Field& k : *kept) {
         auto same = std::find_if(fields.begin(), fields.end(),
@@ -125,13 +135,12 @@ class Exporter {
         }
       }
     }
-    ExportedQso out;
     out.record.fields = std::move(fields);
     for (Field& f : apps) out.record.fields.push_back(std::move(f));
-    out.notes = std::move(notes);
     return out;
   }
-  std::vector<std::string> notes;
+  // Each with the standard field it is about.
+  std::vector<std::pair<std::string, std::string>> notes;
 
  private:
   std::vector<Field> fields;
@@ -384,9 +393,20 @@ bool importQso(Importer& in, QsoRecord& q) {
   return true;
 }
 
-// The fields of `record` that the export of `qso` does not give back.
+// The fields of `record` that the export of `qso` does not give back:
+// those the export has in its own order, the own call and locator, then
+// the others in the file's order. An export puts them in this order, so
+// that it imported again keeps them alike.
 std::vector<Field> keptFields(const Record& record, const QsoRecord& qso) {
   const ExportedQso exported = ExportQso(qso, nullptr);
+  const std::vector<Field>& standard = exported.record.fields;
+  const auto position = [&standard](const std::string& name) {
+    for (std::size_t i = 0; i < standard.size(); ++i)
+      if (standard[i].name == name) return i;
+    if (name == "STATION_CALLSIGN") return standard.size();
+    if (name == "MY_GRIDSQUARE") return standard.size() + 1;
+    return standard.size() + 2;
+  };
   std::vector<Field> kept;
   std::vector<std::string> seen;
   for (const Field& f : record.fields) {
@@ -399,6 +419,9 @@ std::vector<Field> keptFields(const Record& record, const QsoRecord& qso) {
     if (same && same->value == value) continue;
     kept.push_back(Field{f.name, std::move(value), f.type});
   }
+  std::stable_sort(kept.begin(), kept.end(), [&position](const Field& a, const Field& b) {
+    return position(a.name) < position(b.name);
+  });
   return kept;
 }
 
@@ -406,12 +429,12 @@ void exportDateAndTime(Exporter& out, const QsoRecord& qso) {
   if (std::optional<Date> date = ParseTypedDate(qso.date)) {
     out.Add("QSO_DATE", FormatAdifDate(*date));
   } else {
-    out.Keep("DATE", qso.date, "Datum " + quoted(qso.date) + " nicht lesbar");
+    out.Keep("DATE", qso.date, "Datum " + quoted(qso.date) + " nicht lesbar", "QSO_DATE");
   }
   if (std::optional<Time> time = ParseTypedTime(qso.utcTime)) {
     out.Add("TIME_ON", FormatTime(*time));
   } else {
-    out.Keep("TIME", qso.utcTime, "Uhrzeit " + quoted(qso.utcTime) + " nicht lesbar");
+    out.Keep("TIME", qso.utcTime, "Uhrzeit " + quoted(qso.utcTime) + " nicht lesbar", "TIME_ON");
   }
 }
 
@@ -500,7 +523,7 @@ ExportedQso ExportQso(const QsoRecord& qso, const StationData* station,
                       const std::vector<Field>* kept) {
   Exporter out;
   out.Text("CALL", qso.call, "CALL", "Rufzeichen");
-  if (trimBlanks(qso.call).empty()) out.notes.push_back("kein Rufzeichen");
+  if (trimBlanks(qso.call).empty()) out.notes.emplace_back("CALL", "kein Rufzeichen");
   exportDateAndTime(out, qso);
   exportFrequency(out, qso.frequency);
   exportMode(out, qso.mode);

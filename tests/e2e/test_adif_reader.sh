@@ -1,36 +1,17 @@
 #!/usr/bin/env bash
 # The export read by an independent ADIF reader, the npm package
-# adif-parser-ts, installed for this check only into a folder under /tmp.
-# Skipped (77) when npm or the registry cannot be reached.
+# adif-parser-ts (adif_reader.sh). Skipped (77) when npm or the registry
+# cannot be reached.
 source "$(dirname "$0")/lib.sh"
 export LC_ALL=C.UTF-8
 ADIF="$(dirname "$WELLWERK")/wellwerk-adif"
-SKIP=77
-
-command -v node >/dev/null && command -v npm >/dev/null || {
-  echo "skipped: node or npm missing"
-  exit $SKIP
-}
-READER_DIR=/tmp/wellwerk-adif-parser-ts-0.7.7
-if [ ! -f "$READER_DIR/node_modules/adif-parser-ts/package.json" ]; then
-  mkdir -p "$READER_DIR"
-  timeout 120 npm install --prefix "$READER_DIR" --no-audit --no-fund --no-save \
-    adif-parser-ts@0.7.7 >"$E2E_DIR/npm.log" 2>&1 || {
-    echo "skipped: adif-parser-ts could not be installed"
-    sed 's/^/    /' "$E2E_DIR/npm.log" | tail -5
-    exit $SKIP
-  }
-fi
+source "$(dirname "$0")/adif_reader.sh"
 
 python3 "$(dirname "$0")/adif_sample_log.py" "$E2E_DIR"
 (cd "$E2E_DIR" && "$ADIF" export log.adi 2>/dev/null)
 check "export: status 0" test $? = 0
 
-NODE_PATH="$READER_DIR/node_modules" node -e '
-  const { AdifParser } = require("adif-parser-ts");
-  const text = require("fs").readFileSync(process.argv[1], "latin1");
-  process.stdout.write(JSON.stringify(AdifParser.parseAdi(text)));
-' "$E2E_DIR/log.adi" >"$E2E_DIR/read.json"
+read_adif "$E2E_DIR/log.adi" >"$E2E_DIR/read.json"
 check "adif-parser-ts reads the export" test $? = 0
 
 # What the sample log's QSOs are in ADIF, worked out by hand.

@@ -287,12 +287,14 @@ TEST(AdifQso, KeptValuesAndTheirWayBack) {
   EXPECT_EQ(in.qso->qth, "LÜNEBURG"_cp);
   std::vector<std::string> names;
   for (const Field& f : in.kept) names.push_back(f.name + "=" + f.value);
-  // BAND, MODE, the reports and the QTH written as the record gives them
-  // back need no keeping; an empty field has no value to keep.
-  EXPECT_EQ(names, (std::vector<std::string>{"CALL=DL/QQ1ABC/P", "TIME_ON=113045", "FREQ=14.07412",
-                                             "SUBMODE=MFSK16", "NAME=Jörg", "QTH=LÜNEBURG",
-                                             "GRIDSQUARE=JO53AF", "COMMENT=tnx fer",
-                                             "STATION_CALLSIGN=QQ0NOM/P", "MY_GRIDSQUARE=JN58TD"}));
+  // BAND, MODE and the reports as the record gives them back need no
+  // keeping; an empty field has no value to keep. First what the export
+  // of the record has, in its order, then the own station, then the rest
+  // in the file's order.
+  EXPECT_EQ(names, (std::vector<std::string>{
+                       "CALL=DL/QQ1ABC/P", "TIME_ON=113045", "NAME=Jörg", "QTH=LÜNEBURG",
+                       "STATION_CALLSIGN=QQ0NOM/P", "MY_GRIDSQUARE=JN58TD", "FREQ=14.07412",
+                       "SUBMODE=MFSK16", "GRIDSQUARE=JO53AF", "COMMENT=tnx fer"}));
   const StationData home = Station();
   const ExportedQso out = ExportQso(*in.qso, &home, &in.kept);
   for (const Field& f : source.fields) {
