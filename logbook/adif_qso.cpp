@@ -116,6 +116,18 @@ class Exporter {
     apps.push_back(Field{AppFieldName(field), escapeAppText(cp437), ""});
     if (!note.empty()) notes.emplace_back(standard ? standard : field, std::move(note));
   }
+  // Whether a field of the record has its application field already.
+  bool HasApp(std::string_view field) const {
+    const std::string name = AppFieldName(field);
+    return std::any_of(apps.begin(), apps.end(),
+                       [&name](const Field& f) { return f.name == name; });
+  }
+  // What the standard fields and application fields hold so far.
+  Record Draft() const {
+    Record r{fields};
+    r.fields.insert(r.fields.end(), apps.begin(), apps.end());
+    return r;
+  }
   ExportedQso Finish(const std::vector<Field>* kept) {
     ExportedQso out;
     for (auto& [field, note] : notes) {
@@ -507,6 +519,35 @@ void exportStation(Exporter& out, const StationData& station) {
     out.Add("MY_GRIDSQUARE", upperAscii(std::string(locator)));
 }
 
+// A field typed in a form that the standard field gives back in another
+// ("9:05" as TIME_ON 0905, "3,65" as FREQ 3.65) goes out as typed in its
+// application field too: an export imports back to the very same record.
+void keepWhatReadsBackOtherwise(Exporter& out, const QsoRecord& qso) {
+  struct Member {
+    std::string QsoRecord::*member;
+    const char* app;
+  };
+  static constexpr Member kMembers[] = {
+      {&QsoRecord::call, "CALL"},
+      {&QsoRecord::utcTime, "TIME"},
+      {&QsoRecord::date, "DATE"},
+      {&QsoRecord::rstGiven, "RST_SENT"},
+      {&QsoRecord::rstReceived, "RST_RCVD"},
+      {&QsoRecord::opName, "NAME"},
+      {&QsoRecord::qth, "QTH"},
+      {&QsoRecord::mode, "MODE"},
+      {&QsoRecord::frequency, "FREQUENCY"},
+      {&QsoRecord::qslSent, "QSL_SENT"},
+      {&QsoRecord::qslReceived, "QSL_RCVD"},
+  };
+  const Record draft = out.Draft();
+  Importer in(draft);
+  QsoRecord back;
+  if (!importQso(in, back)) return;  // no call: nothing to import back
+  for (const Member& m : kMembers)
+    if (back.*m.member != qso.*m.member && !out.HasApp(m.app)) out.Keep(m.app, qso.*m.member, "");
+}
+
 const Field* findKept(const std::vector<Field>& kept, std::string_view name) {
   for (const Field& f : kept)
     if (f.name == name) return &f;
@@ -532,6 +573,7 @@ ExportedQso ExportQso(const QsoRecord& qso, const StationData* station,
   out.Text("NAME", qso.opName, "NAME", "Name");
   out.Text("QTH", qso.qth, "QTH", "QTH");
   exportQsl(out, qso);
+  keepWhatReadsBackOtherwise(out, qso);
   if (station) exportStation(out, *station);
   return out.Finish(kept);
 }

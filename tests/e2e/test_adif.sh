@@ -47,7 +47,7 @@ check "export: status 0" test "$RC" = 0
 check "export summary" has "$ERR" "wellwerk-adif: 8 QSOs geschrieben, davon 1 unvollständig."
 check "incomplete QSO listed with its number" has "$ERR" "QSO 7 unvollständig: Datum „32.13.26“ nicht lesbar"
 check "first QSO as ADIF" grep -qF \
-  "<CALL:8>QQ1ABC/P <QSO_DATE:8>20260201 <TIME_ON:4>0905 <BAND:3>20m <FREQ:4>14.2 <MODE:3>SSB <SUBMODE:3>USB <RST_SENT:2>59 <RST_RCVD:2>57 <NAME:7>MUELLER <QTH:5>KOELN <QSL_SENT:1>Y <QSL_RCVD:1>N <STATION_CALLSIGN:5>QQ0QQ <MY_GRIDSQUARE:6>JO40AA <APP_WELLWERK_NAME:8>M=9ALLER <APP_WELLWERK_QTH:6>K=99LN <EOR>" \
+  "<CALL:8>QQ1ABC/P <QSO_DATE:8>20260201 <TIME_ON:4>0905 <BAND:3>20m <FREQ:4>14.2 <MODE:3>SSB <SUBMODE:3>USB <RST_SENT:2>59 <RST_RCVD:2>57 <NAME:7>MUELLER <QTH:5>KOELN <QSL_SENT:1>Y <QSL_RCVD:1>N <STATION_CALLSIGN:5>QQ0QQ <MY_GRIDSQUARE:6>JO40AA <APP_WELLWERK_NAME:8>M=9ALLER <APP_WELLWERK_QTH:6>K=99LN <APP_WELLWERK_TIME:4>9:05 <APP_WELLWERK_DATE:6>1.2.26 <EOR>" \
   "$ORIG/first.adi"
 check "satellite QSO in the LoTW form, with its bands" \
   grep -qF "<SAT_NAME:5>AO-10 <PROP_MODE:3>SAT <BAND:4>70cm <BAND_RX:2>2m" "$ORIG/first.adi"

@@ -50,7 +50,9 @@ TEST(AdifQso, ExportOfACompleteQso) {
             "<MODE:3>SSB <SUBMODE:3>USB <RST_SENT:2>59 <RST_RCVD:2>57 <NAME:7>MUELLER "
             "<QTH:5>KOELN <QSL_SENT:1>Y <STATION_CALLSIGN:5>QQ0QQ <MY_GRIDSQUARE:6>JO40AA "
             // The exact text beside the transliterated one (Ü is 9A in CP437, Ö 99).
-            "<APP_WELLWERK_NAME:8>M=9ALLER <APP_WELLWERK_QTH:6>K=99LN <EOR>\n");
+            "<APP_WELLWERK_NAME:8>M=9ALLER <APP_WELLWERK_QTH:6>K=99LN "
+            // And the time and date as typed, where the standard form differs.
+            "<APP_WELLWERK_TIME:4>9:05 <APP_WELLWERK_DATE:6>1.2.26 <EOR>\n");
   // Without station data the QSO stands alone.
   EXPECT_EQ(ExportQso(Typed(), nullptr).record.Find("STATION_CALLSIGN"), nullptr);
 }
@@ -76,14 +78,25 @@ TEST(AdifQso, ExportKeepsWhatCannotBeReadInApplicationFields) {
 }
 
 TEST(AdifQso, ImportGivesTheEntryScreensForms) {
-  const ImportedQso in = ImportQso(ExportQso(Typed(), nullptr).record);
+  // The export imports back to the very record, from its application fields.
+  const Record exported = ExportQso(Typed(), nullptr).record;
+  const ImportedQso in = ImportQso(exported);
   ASSERT_TRUE(in.qso) << in.refusal;
+  EXPECT_EQ(*in.qso, Typed());
+  EXPECT_TRUE(in.kept.empty());
+  EXPECT_TRUE(in.shortened.empty());
+  // The standard fields alone give the entry screen's forms.
+  Record standard;
+  for (const Field& f : exported.fields)
+    if (f.name.rfind("APP_", 0) != 0) standard.fields.push_back(f);
+  const ImportedQso plain = ImportQso(standard);
+  ASSERT_TRUE(plain.qso) << plain.refusal;
   QsoRecord expected = Typed();
   expected.utcTime = "0905";
   expected.date = "01.02.26";
-  EXPECT_EQ(*in.qso, expected);  // the umlauts from their application fields
-  EXPECT_TRUE(in.kept.empty());
-  EXPECT_TRUE(in.shortened.empty());
+  expected.opName = "MUELLER";  // ASCII stays ASCII
+  expected.qth = "KOELN";
+  EXPECT_EQ(*plain.qso, expected);
 }
 
 TEST(AdifQso, ImportReadsBackTheApplicationFields) {

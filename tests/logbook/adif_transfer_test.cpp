@@ -114,7 +114,7 @@ TEST(AdifTransfer, ExportWritesHeaderAndRecords) {
             "<MODE:3>SSB <RST_SENT:2>59 <RST_RCVD:2>57 <EOR>\n"
             "<CALL:5>QQ2CD <QSO_DATE:8>20261203 <TIME_ON:4>1745 <SAT_NAME:5>AO-10 "
             "<PROP_MODE:3>SAT <BAND:4>70cm <BAND_RX:2>2m <MODE:3>SSB <RST_SENT:2>59 "
-            "<RST_RCVD:2>57 <EOR>\n");
+            "<RST_RCVD:2>57 <APP_WELLWERK_TIME:5>17:45 <APP_WELLWERK_DATE:7>3.12.26 <EOR>\n");
   EXPECT_EQ(r.written, 2);
   EXPECT_EQ(r.summary, "2 QSOs geschrieben, davon 0 unvollständig.");
   EXPECT_TRUE(r.messages.empty());
@@ -185,13 +185,13 @@ TEST(AdifTransfer, RoundTripThroughAnEmptyDirectory) {
     ASSERT_EQ(keys.size(), 8u);
     EXPECT_EQ(keys[0], "QQ1ABC/P");
     EXPECT_EQ(keys[7], "QQ8E");
-    // The records take the entry screen's forms.
-    const std::vector<QsoRecord> qsos = Qsos();
-    EXPECT_EQ(qsos[1].date, "22.12.26");
-    EXPECT_EQ(qsos[3].frequency, "3.65");
-    EXPECT_EQ(qsos[3].utcTime, "1230");
-    EXPECT_EQ(qsos[6].date, "32.13.26");  // kept as typed
-    EXPECT_EQ(qsos[6].qslSent, "X");
+    // The records as they were typed, byte for byte.
+    EXPECT_TRUE(fs::exists("logfile.dat"));
+    std::string typed;
+    for (const QsoRecord& q : VariedLog()) typed += PackQsoRecord(q);
+    std::ifstream in("logfile.dat", std::ios::binary);
+    EXPECT_EQ(std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>()),
+              typed);
   }
 }
 
