@@ -243,7 +243,10 @@ Reader::Step Reader::Next(Record& record, std::string* raw) {
     }
     const std::string tooLong =
         "Feld " + name + ": Länge " + std::string(lengthText) + " reicht über das Dateiende hinaus";
-    if (available && length > *available) return failAt(open, tagLine, tagColumn, tooLong);
+    if (available && length > *available) {
+      if (nul_) return failNul();  // the NUL, not the end, cut the input short
+      return failAt(open, tagLine, tagColumn, tooLong);
+    }
     if (pending_.empty()) {
       pendingStart_ = open;
       pendingLine_ = tagLine;

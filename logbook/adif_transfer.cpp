@@ -243,7 +243,9 @@ std::string keptMessage(const std::map<std::string, int64_t>& notTaken, int64_t 
 }
 
 std::string importSummary(const ImportReport& report, bool dryRun) {
-  std::string summary = qsoWord(report.imported) + (dryRun ? " würden übernommen" : " übernommen");
+  std::string summary =
+      qsoWord(report.imported) +
+      (dryRun ? (report.imported == 1 ? " würde übernommen" : " würden übernommen") : " übernommen");
   if (report.imported > 0)
     summary += " (Nr. " + std::to_string(report.firstNumber) + " bis " +
                std::to_string(report.firstNumber + report.imported - 1) + ")";
