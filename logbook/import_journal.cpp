@@ -130,7 +130,7 @@ void RecoverInterruptedImport(shell::Program& p) {
         platform::Cp("das Logbuch ist wieder wie vor dem Import (" + std::to_string(removed) +
                      (removed == 1 ? " QSO entfernt)." : " QSOs entfernt).")),
         12);
-    p.machine.Delay(3000);
+    p.machine.Delay(2000);
     return;
   }
   shell::WriteCentered(p, "Ein abgebrochener ADIF-Import ließ sich nicht zurücknehmen."_cp, 10);

@@ -12,7 +12,7 @@ ADIF="$(dirname "$WELLWERK")/wellwerk-adif"
 LIMIT_KB=200000
 export ASAN_OPTIONS=${ASAN_OPTIONS:+$ASAN_OPTIONS:}quarantine_size_mb=16
 
-if bash -c 'ulimit -v "$1" && exec "$2" --version' _ $LIMIT_KB "$ADIF" >/dev/null 2>&1; then
+if (bash -c 'ulimit -v "$1" && exec "$2" --version' _ $LIMIT_KB "$ADIF" >/dev/null 2>&1; exit) 2>/dev/null; then
   LIMITED=1
   echo "under ulimit -v $LIMIT_KB"
 else
