@@ -160,9 +160,25 @@ class Exporter {
 };
 
 // The import's view of one ADIF record.
+// Whether a record has application fields of this program (a file of
+// other loggers has none, so their lookups can be spared).
+bool hasOwnAppFields(const Record& record) {
+  constexpr std::size_t kPrefix = sizeof kAppPrefix - 1;
+  return std::any_of(record.fields.begin(), record.fields.end(), [](const Field& f) {
+    if (f.name.size() <= kPrefix) return false;
+    for (std::size_t i = 0; i < kPrefix; ++i) {
+      const char c = f.name[i];
+      if ((c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c) != kAppPrefix[i])
+        return false;
+    }
+    return true;
+  });
+}
+
 class Importer {
  public:
-  explicit Importer(const Record& r) : record(r) {}
+  explicit Importer(const Record& r) : record(r), hasApps_(hasOwnAppFields(r)) {}
+  bool HasApps() const { return hasApps_; }
 
   // The CP437 text of a field ("" when absent), trimmed.
   std::string Text(const char* name) {
@@ -175,6 +191,7 @@ class Importer {
   }
   // The typed text kept by an export, if the record has it.
   std::optional<std::string> App(const char* field) {
+    if (!hasApps_) return std::nullopt;
     const Field* f = record.Find(AppFieldName(field));
     if (!f) return std::nullopt;
     bool changed = false;
@@ -223,6 +240,7 @@ class Importer {
     return out;
   }
   std::vector<std::string> controls, approximated, latin1;
+  bool hasApps_;
 };
 
 void importFrequency(Importer& in, std::string& frequency) {
@@ -405,12 +423,19 @@ bool importQso(Importer& in, QsoRecord& q) {
   return true;
 }
 
+// ExportQso, and without the check of the typed forms when `readBack` is
+// false.
+ExportedQso exportQso(const QsoRecord& qso, const StationData* station,
+                      const std::vector<Field>* kept, bool readBack);
+
 // The fields of `record` that the export of `qso` does not give back:
 // those the export has in its own order, the own call and locator, then
 // the others in the file's order. An export puts them in this order, so
 // that it imported again keeps them alike.
-std::vector<Field> keptFields(const Record& record, const QsoRecord& qso) {
-  const ExportedQso exported = ExportQso(qso, nullptr);
+std::vector<Field> keptFields(const Record& record, const QsoRecord& qso, bool hasApps) {
+  // What the check of the typed forms adds are application fields only: a
+  // file without any cannot hold one of them.
+  const ExportedQso exported = exportQso(qso, nullptr, nullptr, hasApps);
   const std::vector<Field>& standard = exported.record.fields;
   const auto position = [&standard](const std::string& name) {
     for (std::size_t i = 0; i < standard.size(); ++i)
@@ -562,6 +587,13 @@ std::string AppFieldName(std::string_view field) {
 
 ExportedQso ExportQso(const QsoRecord& qso, const StationData* station,
                       const std::vector<Field>* kept) {
+  return exportQso(qso, station, kept, true);
+}
+
+namespace {
+
+ExportedQso exportQso(const QsoRecord& qso, const StationData* station,
+                      const std::vector<Field>* kept, bool readBack) {
   Exporter out;
   out.Text("CALL", qso.call, "CALL", "Rufzeichen");
   if (trimBlanks(qso.call).empty()) out.notes.emplace_back("CALL", "kein Rufzeichen");
@@ -573,10 +605,12 @@ ExportedQso ExportQso(const QsoRecord& qso, const StationData* station,
   out.Text("NAME", qso.opName, "NAME", "Name");
   out.Text("QTH", qso.qth, "QTH", "QTH");
   exportQsl(out, qso);
-  keepWhatReadsBackOtherwise(out, qso);
+  if (readBack) keepWhatReadsBackOtherwise(out, qso);
   if (station) exportStation(out, *station);
   return out.Finish(kept);
 }
+
+}  // namespace
 
 ImportedQso ImportQso(const Record& record) {
   Importer in(record);
@@ -587,7 +621,7 @@ ImportedQso ImportQso(const Record& record) {
     return std::move(in.out);
   }
   in.Finish();
-  in.out.kept = keptFields(record, q);
+  in.out.kept = keptFields(record, q, in.HasApps());
   in.out.qso = std::move(q);
   return std::move(in.out);
 }

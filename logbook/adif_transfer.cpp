@@ -245,7 +245,8 @@ std::string keptMessage(const std::map<std::string, int64_t>& notTaken, int64_t 
 std::string importSummary(const ImportReport& report, bool dryRun) {
   std::string summary =
       qsoWord(report.imported) +
-      (dryRun ? (report.imported == 1 ? " würde übernommen" : " würden übernommen") : " übernommen");
+      (dryRun ? (report.imported == 1 ? " würde übernommen" : " würden übernommen")
+              : " übernommen");
   if (report.imported > 0)
     summary += " (Nr. " + std::to_string(report.firstNumber) + " bis " +
                std::to_string(report.firstNumber + report.imported - 1) + ")";
@@ -365,6 +366,13 @@ class Import {
   }
 
   bool take(const Record& record, const std::string& raw, int64_t ordinal) {
+    // Once the logbook is full, the rest of the file is refused unread.
+    if (count_ + report_.imported >= kLogbookCapacity) {
+      if (report_.beyondCapacity == 0) firstBeyond_ = ordinal;
+      ++report_.beyondCapacity;
+      ++report_.refused;
+      return reject(raw);
+    }
     const std::string where =
         "QSO " + std::to_string(ordinal) + " der Datei (" + describe(record) + ")";
     ImportedQso in = ImportQso(record);
@@ -381,12 +389,6 @@ class Import {
       return true;
     }
     const int64_t number = count_ + report_.imported + 1;
-    if (number > kLogbookCapacity) {
-      if (report_.beyondCapacity == 0) firstBeyond_ = ordinal;
-      ++report_.beyondCapacity;
-      ++report_.refused;
-      return reject(raw);
-    }
     known_.Add(id, number);
     if (!in.shortened.empty()) {
       ++report_.shortened;

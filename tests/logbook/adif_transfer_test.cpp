@@ -404,19 +404,23 @@ TEST(AdifTransfer, TheCapacityOfTheLogbookIsKept) {
       "<CALL:4>QQ1B<QSO_DATE:8>20261222<TIME_ON:4>1130<EOR>\n"
       "<CALL:5>QQ0XX<TIME_ON:4>1130<EOR>\n"
       "<CALL:4>QQ1C<QSO_DATE:8>20261222<TIME_ON:4>1130<EOR>\n";
+  // What fits is taken; the rest of the file, whatever it holds, is
+  // refused with one message.
   const ImportReport r = Imported(adi);
   EXPECT_EQ(r.imported, 1);
   EXPECT_EQ(r.refused, 3);
-  EXPECT_EQ(r.beyondCapacity, 2);
-  EXPECT_EQ(r.messages.back(),
-            "Das Logbuch fasst 10.000 QSOs: 2 QSOs der Datei ab QSO 2 abgewiesen.");
+  EXPECT_EQ(r.beyondCapacity, 3);
+  EXPECT_EQ(r.messages,
+            std::vector<std::string>{
+                "Das Logbuch fasst 10.000 QSOs: 3 QSOs der Datei ab QSO 2 abgewiesen."});
   EXPECT_EQ(fs::file_size("logfile.dat"), 10'000 * kQsoRecordSize);
   EXPECT_EQ(Keys().back(), "QQ1A");
-  // Full: nothing more goes in, with one message.
+  // Full: nothing more goes in.
   const ImportReport more = Imported(adi);
   EXPECT_EQ(more.imported, 0);
-  EXPECT_EQ(more.duplicates, 1);
-  EXPECT_EQ(more.beyondCapacity, 2);
+  EXPECT_EQ(more.beyondCapacity, 4);
+  EXPECT_EQ(more.messages.back(),
+            "Das Logbuch fasst 10.000 QSOs: 4 QSOs der Datei ab QSO 1 abgewiesen.");
 }
 
 }  // namespace
