@@ -87,17 +87,26 @@ try:
     inputs = os.path.join(work, "in")
     os.mkdir(inputs)
     adi(os.path.join(inputs, "10k.adi"), 0, 10000)
+    adi(os.path.join(inputs, "9k.adi"), 0, 9000)
     adi(os.path.join(inputs, "1k.adi"), 9000, 1000)
-    adi(os.path.join(inputs, "dup100k.adi"), 0, 10000, repeat=10)
+    adi(os.path.join(inputs, "dup99k.adi"), 0, 9000, repeat=11)
 
     def empty(d):
         for f in ("logfile.dat", "log.idx", "logfile.ext", "logfile.imp"):
             if os.path.exists(os.path.join(d, f)):
                 os.unlink(os.path.join(d, f))
 
+    # The logbook of 9,000: the first 9,000 QSOs of the file, as the new
+    # build imports them (the same for both builds).
+    log9k = os.path.join(work, "log9k")
+    os.mkdir(log9k)
+    subprocess.run([AFTER, "import", os.path.join(inputs, "9k.adi")], cwd=log9k,
+                   stderr=subprocess.DEVNULL, check=True)
+
     def nine_thousand(d):
         empty(d)
-        logbook(d, 0, 9000)
+        for f in ("logfile.dat", "log.idx"):
+            shutil.copy(os.path.join(log9k, f), d)
 
     def ten_thousand(d):
         empty(d)
@@ -107,8 +116,8 @@ try:
         ("import 10,000 QSOs into an empty logbook", ["import", os.path.join(inputs, "10k.adi")], empty),
         ("import 1,000 QSOs into a logbook of 9,000", ["import", os.path.join(inputs, "1k.adi")],
          nine_thousand),
-        ("import 100,000 QSOs all in the log (one message each)",
-         ["import", os.path.join(inputs, "dup100k.adi")], ten_thousand),
+        ("import 99,000 QSOs all in a log of 9,000 (a message each)",
+         ["import", os.path.join(inputs, "dup99k.adi")], nine_thousand),
         ("export 10,000 QSOs", ["export", os.path.join(work, "out.adi")], None),
     ]
     print("| case | before: ms / peak KB / write / fdatasync | after: ms / peak KB / write / fdatasync | time after/before |")

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # wellwerk-adif import and export side by side with the build of an
 # earlier commit, in one run: import of 10,000 QSOs into an empty logbook,
-# of 1,000 into one of 9,000, of 100,000 QSOs already in the log (a line
+# of 1,000 into one of 9,000, of 99,000 QSOs already in the log (a line
 # each), export of 10,000; wall time (median), peak memory and the write
 # calls. Also the peak memory of the new build on inputs of growing size.
 #
