@@ -125,7 +125,7 @@ class LineReader {
       std::string record;
       for (std::size_t i = 0; i < parts[2].size(); i += 2) {
         const int high = hexDigit(parts[2][i]), low = hexDigit(parts[2][i + 1]);
-        if (high < 0 || low < 0) return damaged();
+        if (high < 0 || low < 0) return damaged(line);
         record += static_cast<char>(high * 16 + low);
       }
       current_ = number;
@@ -145,11 +145,13 @@ class LineReader {
       kept_.qsos[number].fields.push_back(adif::Field{std::string(parts[2]), std::move(value), ""});
       return;
     }
-    damaged();
+    damaged(line);
   }
-  void damaged() {
+  void damaged(std::string_view line) {
     ++kept_.damagedLines;
-    current_ = 0;  // the fields after a damaged Q line are not its
+    // The fields after a damaged Q line are no one's; after a damaged
+    // field line the entry's other fields still count.
+    if (line.empty() || line[0] != 'F') current_ = 0;
   }
 
  private:
@@ -217,14 +219,14 @@ int ReadKeptValues(platform::Files& files, const KeptSelection& selection, KeptV
       at = end + 1;
     }
     if (buffer.size() - at > kMaxLine) {
-      if (!skipping) lines.damaged();
+      if (!skipping) lines.damaged(std::string_view(buffer).substr(at, 1));
       skipping = true;
       at = buffer.size();
     }
   }
   // A last line without its end is one cut short.
   if (at < buffer.size() || skipping) {
-    if (!skipping) lines.damaged();
+    if (!skipping) lines.damaged(std::string_view(buffer).substr(at, 1));
     kept.wholeLines = false;
   }
   return 0;
