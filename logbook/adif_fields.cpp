@@ -404,30 +404,35 @@ std::string AsciiOf(std::string_view cp437, bool& exact) {
   return out;
 }
 
+namespace {
+// The character at text[i], advancing i: UTF-8 where it is, else an old
+// logger's Latin-1 (or Windows) byte as its letter, `notUtf8` then set.
+char32_t characterAt(std::string_view text, std::size_t& i, bool& notUtf8) {
+  const std::size_t start = i;
+  if (std::optional<char32_t> cp = decodeUtf8(text, i)) return *cp;
+  notUtf8 = true;
+  i = start + 1;
+  return static_cast<uint8_t>(text[start]);
+}
+}  // namespace
+
 std::string Cp437OfAdifText(std::string_view text, TextFate& fate) {
   std::string out;
   out.reserve(text.size());
   for (std::size_t i = 0; i < text.size();) {
-    const std::size_t start = i;
-    std::optional<char32_t> cp = decodeUtf8(text, i);
-    if (!cp) {
-      // An old logger's Latin-1 (or Windows) text: the byte as its letter.
-      fate.notUtf8 = true;
-      cp = static_cast<uint8_t>(text[start]);
-      i = start + 1;
-    }
-    if (*cp < 0x20 || *cp == 0x7F) {
+    const char32_t cp = characterAt(text, i, fate.notUtf8);
+    if (cp < 0x20 || cp == 0x7F) {
       out += ' ';
       fate.control = true;
       continue;
     }
-    const std::optional<uint8_t> code = platform::UnicodeToCp437(*cp);
+    const std::optional<uint8_t> code = platform::UnicodeToCp437(cp);
     // The glyphs of CP437's control range would be control bytes in the record.
     if (code && *code >= 0x20 && *code != 0x7F) {
       out += static_cast<char>(*code);
       continue;
     }
-    const char close = closestAscii(*cp);
+    const char close = closestAscii(cp);
     out += close ? close : '?';
     fate.approximated = true;
   }
@@ -437,16 +442,12 @@ std::string Cp437OfAdifText(std::string_view text, TextFate& fate) {
 std::string DisplayOfAdifText(std::string_view text) {
   std::string out;
   out.reserve(text.size());
+  bool notUtf8 = false;
   for (std::size_t i = 0; i < text.size();) {
-    const std::size_t start = i;
-    std::optional<char32_t> cp = decodeUtf8(text, i);
-    if (!cp) {
-      cp = static_cast<uint8_t>(text[start]);
-      i = start + 1;
-    }
+    char32_t cp = characterAt(text, i, notUtf8);
     // C1 controls as well: a terminal takes them for commands.
-    if (*cp < 0x20 || (*cp >= 0x7F && *cp < 0xA0)) cp = U' ';
-    platform::AppendUtf8(out, *cp);
+    if (cp < 0x20 || (cp >= 0x7F && cp < 0xA0)) cp = U' ';
+    platform::AppendUtf8(out, cp);
   }
   return out;
 }

@@ -18,8 +18,6 @@ run_adif() {
   RC=$?
 }
 says() { grep -qF -- "$1" "$ERR"; }
-# state DIR: names, sizes and contents of the files in DIR.
-state() { (cd "$1" && find . -maxdepth 1 -type f -printf '%f %s\n' | sort && cat ./* 2>/dev/null | md5sum); }
 
 # --- files in which no ADIF record can be found, and binary ones ---
 IN="$E2E_DIR/in"
@@ -60,11 +58,11 @@ for c in "${CASES[@]}"; do
     dir=$E2E_DIR/$where
     mkdir -p "$dir"
     [ $where = logbook ] && cp "$E2E_DIR"/logfile.dat "$E2E_DIR"/log.idx "$dir/"
-    before=$(state "$dir")
+    before=$(files_state "$dir")
     run_adif "$dir" import "$IN/$file"
     check "$file into the $where directory: status 2" test "$RC" = 2
     check "$file into the $where directory: says so" says "wellwerk-adif: $message"
-    check "$file into the $where directory: the directory as it was" test "$before" = "$(state "$dir")"
+    check "$file into the $where directory: the directory as it was" test "$before" = "$(files_state "$dir")"
   done
 done
 run_adif "$E2E_DIR/empty" import - <"$IN/utf16.adi"
@@ -80,11 +78,11 @@ cat >"$IN/mixed.adi" <<'ADI'
 <CALL:5>QQ9NC <QSO_DATE:8>20261223 <TIME_ON:6>091530 <BAND:3>20m <MODE:3>SSB <COMMENT:4>nice <EOR>
 ADI
 dir=$E2E_DIR/logbook
-before=$(state "$dir")
+before=$(files_state "$dir")
 run_adif "$dir" import --dry-run "$IN/mixed.adi"
 cp "$ERR" "$E2E_DIR/dry.txt"
 check "dry run: status 1 (two refused)" test "$RC" = 1
-check "dry run: the directory as it was" test "$before" = "$(state "$dir")"
+check "dry run: the directory as it was" test "$before" = "$(files_state "$dir")"
 # what the dry run says | what the import says
 TABLE=(
   "QSO 1 der Datei (QQ2XY 20261222 2359) steht schon im Logbuch als QSO 2, übersprungen.|same"
@@ -128,13 +126,13 @@ OPTIONS=(
   "import --force $IN/mixed.adi|unbekannte Option „--force“"
   "export --since 2026-02-30|--since braucht ein Datum JJJJ-MM-TT, nicht „2026-02-30“"
 )
-before=$(state "$dir")
+before=$(files_state "$dir")
 for row in "${OPTIONS[@]}"; do
   read -ra args <<<"${row%%|*}"
   run_adif "$dir" "${args[@]}"
   check "${row%%|*}: status 2 and why" bash -c '[ "$1" = 2 ] && grep -qF -- "$2" "$3"' _ "$RC" "${row#*|}" "$ERR"
 done
-check "the refused commands touched nothing" test "$before" = "$(state "$dir")"
+check "the refused commands touched nothing" test "$before" = "$(files_state "$dir")"
 
 # --- export --since, by QSO date ---
 SINCE=("2026-12-22|6" "2026-12-23|3" "2050-01-01|0")  # one QSO of 2049 in the sample log

@@ -3,13 +3,7 @@
 # appends, then on one mounted read-only: each time a message and status
 # 2, and the old logbook byte for byte. Runs in a mount namespace of its
 # own; skipped where mounting is refused.
-if [ -z "${WELLWERK_OWN_MOUNTS:-}" ]; then
-  if ! unshare -m --propagation private true 2>/dev/null; then
-    echo "SKIP: no mount namespace here"
-    exit 77
-  fi
-  WELLWERK_OWN_MOUNTS=1 exec unshare -m --propagation private bash "$0" "$@"
-fi
+source "$(dirname "$0")/own_mounts.sh"
 source "$(dirname "$0")/lib.sh"
 export LC_ALL=C.UTF-8
 ADIF="$(dirname "$WELLWERK")/wellwerk-adif"
@@ -44,8 +38,7 @@ with open(adi, "w") as out:
                   % (len(call), call))
 PY
 cp "$E2E_DIR"/logfile.dat "$E2E_DIR"/log.idx "$SNAP"/
-state() { (cd "$1" && find . -maxdepth 1 -type f -printf '%f %s\n' | sort && cat logfile.dat log.idx | md5sum); }
-old=$(state "$E2E_DIR")
+old=$(files_state "$E2E_DIR")
 
 # Full but for one page: the marker fits, the records do not.
 dd if=/dev/zero of="$E2E_DIR/spare" bs=4096 count=1 2>/dev/null
@@ -59,7 +52,7 @@ check "full: a write error, undone" grep -qE \
   "$SNAP/err.txt"
 sed 's/^/    /' "$SNAP/err.txt" | tail -1
 rm -f "$E2E_DIR/filler" "$E2E_DIR/filler2"
-check "full: the old logbook, byte for byte" test "$old" = "$(state "$E2E_DIR")"
+check "full: the old logbook, byte for byte" test "$old" = "$(files_state "$E2E_DIR")"
 check "full: logfile.dat unchanged" cmp "$E2E_DIR/logfile.dat" "$SNAP/logfile.dat"
 check "full: log.idx unchanged" cmp "$E2E_DIR/log.idx" "$SNAP/log.idx"
 check "full: no marker, no companion file" bash -c '[ ! -e "$1/logfile.imp" ] && [ ! -e "$1/logfile.ext" ]' _ "$E2E_DIR"
@@ -70,7 +63,7 @@ check "room: status 0" test $? = 0
 check "room: 96 QSOs" test "$(stat -c %s "$E2E_DIR/logfile.dat")" = $((96 * 73))
 check "room: the old QSOs in front, unchanged" cmp -n 4088 "$E2E_DIR/logfile.dat" "$SNAP/logfile.dat"
 cp "$E2E_DIR"/logfile.dat "$E2E_DIR"/log.idx "$E2E_DIR"/logfile.ext "$SNAP"/
-old=$(state "$E2E_DIR")
+old=$(files_state "$E2E_DIR")
 
 # Read-only: refused before anything is tried, and named as such.
 sed -i 's/20261224/20261225/' "$SNAP/new.adi"
@@ -84,7 +77,7 @@ check "read-only: named as such" grep -qxF \
 check "read-only: a dry run still reads and reports" grep -qF \
   "40 QSOs würden übernommen (Nr. 97 bis 136)" "$SNAP/err.txt"
 mount -o remount,rw "$E2E_DIR"
-check "read-only: the logbook unchanged" test "$old" = "$(state "$E2E_DIR")"
+check "read-only: the logbook unchanged" test "$old" = "$(files_state "$E2E_DIR")"
 check "read-only: logfile.ext unchanged" cmp "$E2E_DIR/logfile.ext" "$SNAP/logfile.ext"
 
 finish

@@ -224,7 +224,8 @@ TEST(AdifReader, LengthsBeyondARecordAreRefusedUnread) {
   // Many fields that are each small but together too much.
   std::string many;
   for (int i = 0; i < 5000; ++i) many += "<X_F:250>" + std::string(250, 'y');
-  TextSource text(many + "<EOR>");
+  many += "<EOR>";
+  TextSource text(many);
   Reader again(text);
   EXPECT_EQ(again.Next(r), Reader::Step::kError);
   EXPECT_NE(again.Error().message.find("länger als 1 MiB"), std::string::npos);
