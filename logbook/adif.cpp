@@ -1,7 +1,6 @@
 #include "logbook/adif.h"
 
 #include <algorithm>
-#include <cstring>
 
 namespace logbook::adif {
 namespace {
@@ -65,8 +64,9 @@ bool Reader::fill() {
     ended_ = true;
     return false;
   }
-  if (const void* nul = std::memchr(buffer_.data() + before, 0, buffer_.size() - before)) {
-    buffer_.resize(static_cast<std::size_t>(static_cast<const char*>(nul) - buffer_.data()));
+  if (const std::size_t nul = std::string_view(buffer_).find('\0', before);
+      nul != std::string_view::npos) {
+    buffer_.resize(nul);
     nul_ = true;
     ended_ = true;
     return buffer_.size() > before;
@@ -127,7 +127,7 @@ Reader::Step Reader::failAt(uint64_t offset, std::size_t line, std::size_t colum
 Reader::Step Reader::Next(Record& record, std::string* raw) {
   raw_ = raw;
   if (raw_ != nullptr) raw_->clear();
-  if (error_.message.size() > 0) return Step::kError;
+  if (!error_.message.empty()) return Step::kError;
   if (base_ == 0 && at_ == 0 && need(2) && buffer_.size() >= 2) {
     const auto b0 = static_cast<uint8_t>(buffer_[0]), b1 = static_cast<uint8_t>(buffer_[1]);
     if ((b0 == 0xFF && b1 == 0xFE) || (b0 == 0xFE && b1 == 0xFF))
@@ -136,11 +136,9 @@ Reader::Step Reader::Next(Record& record, std::string* raw) {
   for (;;) {
     // Text up to the next tag is skipped (before the header it is kept).
     for (;;) {
+      const std::size_t lt = std::string_view(buffer_).find('<', at_);
+      const std::size_t skip = (lt == std::string_view::npos ? buffer_.size() : lt) - at_;
       const char* from = buffer_.data() + at_;
-      const std::size_t left = buffer_.size() - at_;
-      const void* lt = std::memchr(from, '<', left);
-      const std::size_t skip =
-          lt ? static_cast<std::size_t>(static_cast<const char*>(lt) - from) : left;
       if (!sawTag_ && preamble_.size() < kMaxPreamble)
         preamble_.append(from, std::min(skip, kMaxPreamble - preamble_.size()));
       if (!pending_.empty()) {
@@ -150,7 +148,7 @@ Reader::Step Reader::Next(Record& record, std::string* raw) {
                         "Datensatz länger als 1 MiB (kein QSO ist so lang)");
       }
       consume(skip);
-      if (lt) break;
+      if (lt != std::string_view::npos) break;
       if (!fill()) {
         if (nul_) return failNul();
         if (readCode_) return fail(BytesRead(), "Lesefehler");

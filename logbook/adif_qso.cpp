@@ -130,11 +130,12 @@ class Exporter {
   }
   ExportedQso Finish(const std::vector<Field>* kept) {
     ExportedQso out;
-    for (auto& [field, note] : notes) {
+    for (auto& note : notes) {
       // A kept value gives the field back as the file had it.
+      const std::string& field = note.first;
       const bool given = kept && std::any_of(kept->begin(), kept->end(),
                                              [&field](const Field& k) { return k.name == field; });
-      if (!given) out.notes.push_back(std::move(note));
+      if (!given) out.notes.push_back(std::move(note.second));
     }
     if (kept) {
       for (const Field& k : *kept) {
