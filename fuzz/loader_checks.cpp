@@ -14,6 +14,7 @@
 #include "logbook/adif_qso.h"
 #include "logbook/adif_transfer.h"
 #include "logbook/call_index.h"
+#include "logbook/kept_values.h"
 #include "logbook/qso_files.h"
 #include "logbook/qso_record.h"
 #include "logbook/station_data.h"
@@ -489,6 +490,57 @@ std::string CheckTwoLineElements(std::string_view text) {
     if (e.Fault == orbit::TleFault::Checksum) HOLDS(e.Text.size() == 1 && e.Sum >= 0 && e.Sum <= 9);
     if (e.Fault == orbit::TleFault::LineLength) HOLDS(e.Length != orbit::kTleLineLength);
   }
+  return {};
+}
+
+std::string CheckKeptValues(std::string_view bytes) {
+  namespace adif = logbook::adif;
+  // Three QSOs; the file may or may not hold their records.
+  std::string log;
+  for (const char* call : {"QQ1AB", "DL/QQ1AB", "QQ3CD"}) {
+    logbook::QsoRecord q;
+    q.call = call;
+    q.date = "22.12.26";
+    q.utcTime = "1130";
+    q.frequency = "14.2";
+    q.mode = "SSB";
+    log += logbook::PackQsoRecord(q);
+  }
+  writeFile(logbook::kLogFile, log);
+  writeFile(logbook::kLogIndexFile, "");
+  writeFile(logbook::kKeptFile, bytes);
+  const int descriptors = lowestFreeDescriptor();
+  platform::Files files;
+  logbook::KeptValues kept;
+  HOLDS(logbook::ReadKeptValues(files, {}, kept) == 0);
+  HOLDS(lowestFreeDescriptor() == descriptors);
+  HOLDS(kept.bytes == static_cast<int64_t>(bytes.size()));
+  HOLDS(kept.wholeLines == (bytes.empty() || bytes.back() == '\n'));
+  // Only what a line whole and unchanged says is taken: each entry's lines
+  // stand in the file as the writer writes them.
+  const std::size_t lines = static_cast<std::size_t>(std::count(bytes.begin(), bytes.end(), '\n'));
+  std::size_t taken = 0;
+  for (const auto& [number, qso] : kept.qsos) {
+    HOLDS(number >= 1 && qso.record.size() == logbook::kQsoRecordSize);
+    const std::string entry = logbook::FormatKeptEntry(number, qso.record, qso.fields);
+    std::size_t from = 0;
+    for (std::size_t end; (end = entry.find('\n', from)) != std::string::npos; from = end + 1) {
+      const std::string_view line = std::string_view(entry).substr(from, end - from + 1);
+      HOLDS(bytes.find(line) != std::string_view::npos);
+      ++taken;
+    }
+    for (const adif::Field& f : qso.fields) HOLDS(!f.name.empty() && f.type.empty());
+  }
+  HOLDS(taken + static_cast<std::size_t>(kept.damagedLines + kept.strayFields) <= lines + 1);
+  // The export goes on whatever the file holds, each QSO once.
+  adif::ExportRequest request;
+  request.createdTimestamp = "20261222 110000";
+  adif::ExportReport report;
+  HOLDS(adif::ExportLog(files, request, report));
+  HOLDS(report.written == 3);
+  HOLDS(report.withKeptValues <= static_cast<int64_t>(kept.qsos.size()));
+  HOLDS(lowestFreeDescriptor() == descriptors);
+  HOLDS(readFile(logbook::kKeptFile) == bytes);
   return {};
 }
 

@@ -57,6 +57,9 @@ std::string CheckCardMask(std::string_view bytes);
 // An .adi text as the ADIF import reads it, and imported into an empty
 // logbook.
 std::string CheckAdifImport(std::string_view text);
+// logfile.ext of any content beside three QSOs: read without a failure,
+// only whole and unchanged lines taken, the export never stopped by it.
+std::string CheckKeptValues(std::string_view bytes);
 // Element sets in the text form wellwerk-tle imports.
 std::string CheckTwoLineElements(std::string_view text);
 // The two-line file beside an imported element file (the ISS set of

@@ -205,12 +205,39 @@ std::optional<char32_t> decodeUtf8(std::string_view text, std::size_t& i) {
   return cp;
 }
 
-std::string hexByte(uint8_t b) {
-  char buf[8];
-  std::snprintf(buf, sizeof buf, "0x%02X", b);
-  return buf;
+// The closest ASCII letter of a Latin letter with a mark (Latin-1 and
+// Latin Extended-A, U+00C0 to U+017F), of the typographic quotes and
+// dashes, or 0.
+char closestAscii(char32_t cp) {
+  static constexpr std::string_view kLatin1 =
+      "AAAAAAACEEEEIIIIDNOOOOOxOUUUUY?s"
+      "aaaaaaaceeeeiiiidnooooo/ouuuuy?y";
+  static constexpr std::string_view kExtendedA =
+      "AaAaAaCcCcCcCcDdDdEeEeEeEeEeGgGgGgGgHhHhIiIiIiIiIiIiJjKkkLlLlLlLlLlNnNnNnnNnOoOoOoOoRrRrRrSs"
+      "SsSsSs"
+      "TtTtTtUuUuUuUuUuUuWwYyYZzZzZzs";
+  if (cp < 0x80) return static_cast<char>(cp);
+  if (cp >= 0xC0 && cp < 0x100) return kLatin1[cp - 0xC0] == '?' ? 0 : kLatin1[cp - 0xC0];
+  if (cp >= 0x100 && cp < 0x180) return kExtendedA[cp - 0x100];
+  switch (cp) {
+    case 0x2010:
+    case 0x2011:
+    case 0x2012:
+    case 0x2013:
+    case 0x2014:
+      return '-';
+    case 0x2018:
+    case 0x2019:
+    case 0x201A:
+      return '\'';
+    case 0x201C:
+    case 0x201D:
+    case 0x201E:
+      return '"';
+    default:
+      return 0;
+  }
 }
-
 }  // namespace
 
 std::optional<Date> ParseTypedDate(std::string_view typed) {
@@ -369,35 +396,156 @@ std::string AsciiOf(std::string_view cp437, bool& exact) {
     } else if (c == kSharpS) {
       out += capitalBefore ? "SS" : "ss";
     } else {
-      out += '?';
+      const char close = closestAscii(platform::Cp437ToUnicode(c));
+      out += close ? close : '?';
       exact = false;
     }
   }
   return out;
 }
 
-std::optional<std::string> Cp437OfAdifText(std::string_view text, std::string& problem) {
+namespace {
+// The character at text[i], advancing i: UTF-8 where it is, else an old
+// logger's Latin-1 (or Windows) byte as its letter, `notUtf8` then set.
+char32_t characterAt(std::string_view text, std::size_t& i, bool& notUtf8) {
+  const std::size_t start = i;
+  if (std::optional<char32_t> cp = decodeUtf8(text, i)) return *cp;
+  notUtf8 = true;
+  i = start + 1;
+  return static_cast<uint8_t>(text[start]);
+}
+}  // namespace
+
+std::string Cp437OfAdifText(std::string_view text, TextFate& fate) {
   std::string out;
   out.reserve(text.size());
   for (std::size_t i = 0; i < text.size();) {
-    const std::size_t start = i;
-    const std::optional<char32_t> cp = decodeUtf8(text, i);
-    if (!cp) {
-      problem = "Byte " + hexByte(static_cast<uint8_t>(text[start])) +
-                " ist kein UTF-8 (Datei in einer anderen Zeichenkodierung?)";
-      return std::nullopt;
+    const char32_t cp = characterAt(text, i, fate.notUtf8);
+    if (cp < 0x20 || cp == 0x7F) {
+      out += ' ';
+      fate.control = true;
+      continue;
     }
-    const std::optional<uint8_t> code = platform::UnicodeToCp437(*cp);
-    if (!code) {
-      char buf[16];
-      std::snprintf(buf, sizeof buf, "U+%04X", static_cast<unsigned>(*cp));
-      problem = "Zeichen „" + std::string(text.substr(start, i - start)) + "“ (" + buf +
-                ") gibt es im Zeichensatz des Logbuchs nicht";
-      return std::nullopt;
+    const std::optional<uint8_t> code = platform::UnicodeToCp437(cp);
+    // The glyphs of CP437's control range would be control bytes in the record.
+    if (code && *code >= 0x20 && *code != 0x7F) {
+      out += static_cast<char>(*code);
+      continue;
     }
-    out += static_cast<char>(*code);
+    const char close = closestAscii(cp);
+    out += close ? close : '?';
+    fate.approximated = true;
   }
   return out;
+}
+
+std::string DisplayOfAdifText(std::string_view text) {
+  std::string out;
+  out.reserve(text.size());
+  bool notUtf8 = false;
+  for (std::size_t i = 0; i < text.size();) {
+    char32_t cp = characterAt(text, i, notUtf8);
+    // C1 controls as well: a terminal takes them for commands.
+    if (cp < 0x20 || (cp >= 0x7F && cp < 0xA0)) cp = U' ';
+    platform::AppendUtf8(out, cp);
+  }
+  return out;
+}
+
+std::string WithoutControls(std::string_view text, bool& changed) {
+  std::string out(text);
+  for (char& c : out) {
+    if (static_cast<uint8_t>(c) < 0x20 || c == 0x7F) {
+      c = ' ';
+      changed = true;
+    }
+  }
+  return out;
+}
+
+namespace {
+
+// The satellites of the LoTW list an operator of this logbook meets, with
+// their form in the logbook's 4-character field. Names of the pattern
+// "AO-85" need no entry for the name alone (the dash goes, and comes back
+// on export), only for their bands.
+struct KnownSatellite {
+  const char* lotw;
+  const char* record;
+  const char* band;    // uplink
+  const char* bandRx;  // downlink
+};
+constexpr KnownSatellite kSatellites[] = {
+    {"QO-100", "Q100", "13cm", "3cm"},
+    {"ARISS", "ISS", "2m", "2m"},
+    {"SO-50", "SO50", "2m", "70cm"},
+    {"RS-44", "RS44", "2m", "70cm"},
+    {"FO-29", "FO29", "2m", "70cm"},
+    {"FO-20", "FO20", "2m", "70cm"},
+    {"UO-14", "UO14", "2m", "70cm"},
+    {"AO-27", "AO27", "2m", "70cm"},
+    // Two transponders, 2 m up and 10 m down or 70 cm up and 2 m down:
+    // which one was used the name does not tell.
+    {"AO-7", "AO7", "", ""},
+    {"AO-10", "AO10", "70cm", "2m"},
+    {"AO-13", "AO13", "70cm", "2m"},
+    {"AO-73", "AO73", "70cm", "2m"},
+    {"AO-85", "AO85", "70cm", "2m"},
+    {"AO-91", "AO91", "70cm", "2m"},
+    {"AO-92", "AO92", "70cm", "2m"},
+    {"PO-101", "P101", "70cm", "2m"},
+    {"CAS-4A", "CS4A", "70cm", "2m"},
+    {"CAS-4B", "CS4B", "70cm", "2m"},
+    {"TO-108", "T108", "", ""},
+    {"HO-113", "H113", "", ""},
+    {"SO-121", "S121", "", ""},
+};
+
+std::string upperAsciiText(std::string_view text) {
+  std::string out(trimBlanks(text));
+  for (char& c : out)
+    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+  return out;
+}
+
+std::string withoutDashes(std::string_view name) {
+  std::string out;
+  for (char c : name)
+    if (c != '-' && c != ' ') out += c;
+  return out;
+}
+
+SatelliteName fromTable(const KnownSatellite& k) {
+  return SatelliteName{k.record, k.lotw, k.band, k.bandRx};
+}
+
+bool isLetter(char c) {
+  return c >= 'A' && c <= 'Z';
+}
+bool isDigit(char c) {
+  return c >= '0' && c <= '9';
+}
+
+}  // namespace
+
+SatelliteName SatelliteOfAdif(std::string_view satName) {
+  const std::string name = upperAsciiText(satName);
+  const std::string bare = withoutDashes(name);
+  if (name == "ISS") return fromTable(kSatellites[1]);
+  for (const KnownSatellite& k : kSatellites)
+    if (name == k.lotw || bare == withoutDashes(k.lotw) || name == k.record) return fromTable(k);
+  return SatelliteName{bare, name, "", ""};
+}
+
+SatelliteName SatelliteOfRecord(std::string_view typed) {
+  const std::string name = upperAsciiText(typed);
+  for (const KnownSatellite& k : kSatellites)
+    if (name == k.record || name == withoutDashes(k.lotw)) return fromTable(k);
+  // "AO85" is AO-85 in the list, "XW2A" XW-2A.
+  std::string lotw = name;
+  if (name.size() >= 3 && isLetter(name[0]) && isLetter(name[1]) && isDigit(name[2]))
+    lotw = name.substr(0, 2) + "-" + name.substr(2);
+  return SatelliteName{name, lotw, "", ""};
 }
 
 }  // namespace logbook::adif

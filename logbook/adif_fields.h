@@ -85,14 +85,46 @@ std::optional<std::string> AdifQslOf(std::string_view recordQsl);
 std::optional<std::string> RecordQslOf(std::string_view adifQsl);
 
 // CP437 text as ASCII: ä ö ü ß become ae oe ue ss (Ä Ö Ü become AE OE UE,
-// or Ae Oe Ue before a small letter; ß becomes SS after a capital).
-// `exact` is cleared when some other character had no ASCII form and was
-// written as '?'.
+// or Ae Oe Ue before a small letter; ß becomes SS after a capital); other
+// letters their closest ASCII letter (é e, Ñ N), anything else '?'.
+// `exact` is cleared when a character was not written in full (é as e,
+// a symbol as '?'), so the text cannot be had back from the ASCII form.
 std::string AsciiOf(std::string_view cp437, bool& exact);
 
+// What became of an ADIF text on its way into CP437.
+struct TextFate {
+  bool control = false;       // control characters (below 32, and 127) became blanks
+  bool approximated = false;  // a letter CP437 lacks became its closest ASCII letter or '?'
+  bool notUtf8 = false;       // bytes that are not UTF-8 were read as Latin-1
+  bool Changed() const { return control || approximated || notUtf8; }
+};
+
 // ADIF text from another logger as CP437: ASCII stays as it stands, UTF-8
-// letters become their CP437 form. Nothing, with `problem` set (German),
-// when a character has no CP437 form or the bytes are not UTF-8.
-std::optional<std::string> Cp437OfAdifText(std::string_view text, std::string& problem);
+// letters become their CP437 form, a letter CP437 lacks its closest ASCII
+// letter (ł l, Š S) or '?', a byte that is no UTF-8 its Latin-1 letter,
+// and every control character a blank: the logbook never holds one.
+std::string Cp437OfAdifText(std::string_view text, TextFate& fate);
+
+// An ADIF text as a message shows it: UTF-8 as it stands, a byte that is
+// no UTF-8 as its Latin-1 letter, every control character a blank.
+std::string DisplayOfAdifText(std::string_view text);
+
+// The same text with every control character a blank (for the values a
+// companion file keeps as the ADIF file had them); `changed` when any was.
+std::string WithoutControls(std::string_view text, bool& changed);
+
+// Satellites: the form of the name in the logbook's 4-character field and
+// the name in the LoTW satellite list, with the bands of the transponder
+// most used (uplink BAND, downlink BAND_RX) where there is one.
+struct SatelliteName {
+  std::string record;  // "Q100"; may be longer than 4 for a name the table lacks
+  std::string lotw;    // "QO-100"
+  std::string band;    // "13cm", or empty when the table does not say
+  std::string bandRx;  // "3cm"
+};
+// From SAT_NAME as any logger writes it ("QO-100", "qo100", "ARISS").
+SatelliteName SatelliteOfAdif(std::string_view satName);
+// From the logbook's field ("Q100", "AO10", "ISS").
+SatelliteName SatelliteOfRecord(std::string_view typed);
 
 }  // namespace logbook::adif

@@ -1,5 +1,7 @@
 #include "logbook/adif_qso.h"
 
+#include <algorithm>
+
 #include "logbook/adif_fields.h"
 #include "platform/cp437.h"
 #include "shell/input_fields.h"
@@ -57,81 +59,22 @@ std::string unescapeAppText(std::string_view text) {
   return out;
 }
 
+// How a value is shown in a message: UTF-8, its control characters as
+// blanks already, long values cut.
 std::string quoted(std::string_view cp437) {
-  return "„" + platform::CpToUtf8(cp437) + "“";
+  constexpr std::size_t kShown = 60;
+  std::string shown = platform::CpToUtf8(cp437.substr(0, kShown));
+  if (cp437.size() > kShown) shown += "…";
+  return "„" + shown + "“";
 }
 
-// Builds the record and its notes.
-class Exporter {
- public:
-  Exporter() { out.record.fields.reserve(20); }
-  void Text(const char* name, std::string_view cp437, const char* appField, const char* label) {
-    const std::string_view t = trimBlanks(cp437);
-    if (t.empty()) return;
-    bool exact = true;
-    const std::string ascii = AsciiOf(t, exact);
-    Add(name, ascii);
-    if (!exact)
-      Keep(appField, cp437,
-           std::string(label) + " " + quoted(cp437) + " enthält Zeichen ohne ASCII-Form");
-  }
-  void Add(const char* name, std::string value) {
-    out.record.fields.push_back(Field{name, std::move(value), ""});
-  }
-  // The typed text in its application field, and a note.
-  void Keep(const char* field, std::string_view cp437, std::string note) {
-    apps.push_back(Field{AppFieldName(field), escapeAppText(cp437), ""});
-    out.notes.push_back(std::move(note));
-  }
-  ExportedQso Finish() {
-    for (Field& f : apps) out.record.fields.push_back(std::move(f));
-    return std::move(out);
-  }
-  ExportedQso out;
-
- private:
-  std::vector<Field> apps;
-};
-
-// The import's view of one ADIF record.
-class Importer {
- public:
-  explicit Importer(const Record& r) : record(r) {}
-
-  // The CP437 text of a field ("" when absent); false on a bad character.
-  bool Text(const char* name, std::string& text) {
-    const Field* f = record.Find(name);
-    return Convert(f, name, text);
-  }
-  // The typed text kept by an export, if the record has it.
-  std::optional<std::string> App(const char* field) const {
-    const Field* f = record.Find(AppFieldName(field));
-    if (!f) return std::nullopt;
-    return unescapeAppText(f->value);
-  }
-  bool Fits(const std::string& text, std::size_t capacity, const char* label) {
-    if (text.size() <= capacity) return true;
-    return Refuse(std::string(label) + " " + quoted(text) + " hat mehr als " +
-                  std::to_string(capacity) + " Zeichen");
-  }
-  bool Refuse(std::string why) {
-    refusal = std::move(why);
-    return false;
-  }
-  const Record& record;
-  std::string refusal;
-
- private:
-  bool Convert(const Field* f, std::string_view name, std::string& text) {
-    text.clear();
-    if (!f) return true;
-    std::string problem;
-    std::optional<std::string> cp = Cp437OfAdifText(f->value, problem);
-    if (!cp) return Refuse(std::string(name) + ": " + problem);
-    text = std::string(trimBlanks(*cp));
-    return true;
-  }
-};
+// The same for a value as the ADIF file had it (UTF-8 or not).
+std::string quotedAdif(std::string_view value) {
+  constexpr std::size_t kShown = 60;
+  std::string shown = DisplayOfAdifText(value.substr(0, kShown));
+  if (value.size() > kShown) shown += "…";
+  return "„" + shown + "“";
+}
 
 std::string upper(std::string_view cp437) {
   return shell::UpperGerman(cp437);
@@ -143,70 +86,242 @@ std::string upperAscii(std::string text) {
   return text;
 }
 
-bool importFrequency(Importer& in, std::string& frequency) {
-  const std::optional<std::string> kept = in.App("FREQUENCY");
-  if (kept) {
-    frequency = *kept;
-    return in.Fits(frequency, qso::kFrequencyCapacity, "Frequenz");
+// Builds the record and its notes.
+class Exporter {
+ public:
+  Exporter() { fields.reserve(24); }
+  // A text field: its ASCII form, and where that is not the text itself
+  // (umlauts, other letters) the exact text in its application field.
+  void Text(const char* name, std::string_view cp437, const char* appField, const char* label) {
+    const std::string_view t = trimBlanks(cp437);
+    if (t.empty()) return;
+    bool exact = true;
+    std::string ascii = AsciiOf(t, exact);
+    if (ascii != t) {
+      apps.push_back(Field{AppFieldName(appField), escapeAppText(cp437), ""});
+      if (!exact)
+        notes.emplace_back(name,
+                           std::string(label) + " " + quoted(cp437) + " als " + quoted(ascii));
+    }
+    Add(name, std::move(ascii));
   }
-  std::string satellite, freq, band;
-  if (!in.Text("SAT_NAME", satellite) || !in.Text("FREQ", freq) || !in.Text("BAND", band))
+  void Add(const char* name, std::string value) {
+    fields.push_back(Field{name, std::move(value), ""});
+  }
+  // The typed text in its application field, and a note when the
+  // standard field (`standard`, else the field of that name) lacks
+  // something.
+  void Keep(const char* field, std::string_view cp437, std::string note,
+            const char* standard = nullptr) {
+    apps.push_back(Field{AppFieldName(field), escapeAppText(cp437), ""});
+    if (!note.empty()) notes.emplace_back(standard ? standard : field, std::move(note));
+  }
+  // Whether a field of the record has its application field already.
+  bool HasApp(std::string_view field) const {
+    const std::string name = AppFieldName(field);
+    return std::any_of(apps.begin(), apps.end(),
+                       [&name](const Field& f) { return f.name == name; });
+  }
+  // What the standard fields and application fields hold so far.
+  Record Draft() const {
+    Record r{fields};
+    r.fields.insert(r.fields.end(), apps.begin(), apps.end());
+    return r;
+  }
+  ExportedQso Finish(const std::vector<Field>* kept) {
+    ExportedQso out;
+    for (auto& note : notes) {
+      // A kept value gives the field back as the file had it.
+      const std::string& field = note.first;
+      const bool given = kept && std::any_of(kept->begin(), kept->end(),
+                                             [&field](const Field& k) { return k.name == field; });
+      if (!given) out.notes.push_back(std::move(note.second));
+    }
+    if (kept) {
+      for (const Field& k : *kept) {
+        auto same = std::find_if(fields.begin(), fields.end(),
+                                 [&k](const Field& f) { return f.name == k.name; });
+        if (same != fields.end()) {
+          same->value = k.value;
+        } else {
+          fields.push_back(k);
+        }
+      }
+    }
+    out.record.fields = std::move(fields);
+    for (Field& f : apps) out.record.fields.push_back(std::move(f));
+    return out;
+  }
+  // Each with the standard field it is about.
+  std::vector<std::pair<std::string, std::string>> notes;
+
+ private:
+  std::vector<Field> fields;
+  std::vector<Field> apps;
+};
+
+// The import's view of one ADIF record.
+// Whether a record has application fields of this program (a file of
+// other loggers has none, so their lookups can be spared).
+bool hasOwnAppFields(const Record& record) {
+  constexpr std::size_t kPrefix = sizeof kAppPrefix - 1;
+  return std::any_of(record.fields.begin(), record.fields.end(), [](const Field& f) {
+    if (f.name.size() <= kPrefix) return false;
+    for (std::size_t i = 0; i < kPrefix; ++i) {
+      const char c = f.name[i];
+      if ((c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c) != kAppPrefix[i])
+        return false;
+    }
+    return true;
+  });
+}
+
+class Importer {
+ public:
+  explicit Importer(const Record& r) : record(r), hasApps_(hasOwnAppFields(r)) {}
+  bool HasApps() const { return hasApps_; }
+
+  // The CP437 text of a field ("" when absent), trimmed.
+  std::string Text(const char* name) {
+    const Field* f = record.Find(name);
+    if (!f) return "";
+    TextFate fate;
+    std::string text(trimBlanks(Cp437OfAdifText(f->value, fate)));
+    Fate(name, fate);
+    return text;
+  }
+  // The typed text kept by an export, if the record has it.
+  std::optional<std::string> App(const char* field) {
+    if (!hasApps_) return std::nullopt;
+    const Field* f = record.Find(AppFieldName(field));
+    if (!f) return std::nullopt;
+    bool changed = false;
+    std::string text = WithoutControls(unescapeAppText(f->value), changed);
+    if (changed) controls.push_back(f->name);
+    return text;
+  }
+  // `value` cut to the field; the cut reported.
+  void Fit(std::string& value, std::size_t capacity, const char* label, std::string_view original) {
+    if (value.size() <= capacity) return;
+    const std::string whole = value;
+    value.resize(capacity);
+    Shortened(label, original.empty() ? quoted(whole) : quotedAdif(original), value);
+  }
+  void Shortened(const char* label, const std::string& original, std::string_view stored) {
+    out.shortened.push_back(std::string(label) + " " + original + " als " + quoted(stored));
+  }
+  void Note(std::string note) { out.notes.push_back(std::move(note)); }
+  // The original value of a field, for a report.
+  std::string Original(const char* name) const {
+    const Field* f = record.Find(name);
+    return f ? f->value : std::string();
+  }
+  bool Refuse(std::string why) {
+    out.refusal = std::move(why);
     return false;
+  }
+  void Finish() {
+    if (!approximated.empty())
+      Note("Zeichen ohne Gegenstück im Zeichensatz des Logbuchs ersetzt in " + list(approximated));
+    if (!latin1.empty()) Note("kein UTF-8, als Latin-1 gelesen: " + list(latin1));
+    if (!controls.empty()) Note("Steuerzeichen durch Leerzeichen ersetzt in " + list(controls));
+  }
+  const Record& record;
+  ImportedQso out;
+
+ private:
+  void Fate(const char* name, const TextFate& fate) {
+    if (fate.control) controls.push_back(name);
+    if (fate.approximated) approximated.push_back(name);
+    if (fate.notUtf8) latin1.push_back(name);
+  }
+  static std::string list(const std::vector<std::string>& names) {
+    std::string out;
+    for (const std::string& n : names) out += (out.empty() ? "" : ", ") + n;
+    return out;
+  }
+  std::vector<std::string> controls, approximated, latin1;
+  bool hasApps_;
+};
+
+void importFrequency(Importer& in, std::string& frequency) {
+  constexpr std::size_t kCapacity = qso::kFrequencyCapacity;
+  if (std::optional<std::string> kept = in.App("FREQUENCY")) {
+    frequency = *kept;
+    in.Fit(frequency, kCapacity, "Frequenz", "");
+    return;
+  }
+  const std::string satellite = in.Text("SAT_NAME"), freq = in.Text("FREQ"), band = in.Text("BAND");
   if (!satellite.empty()) {
-    frequency = upper(satellite);
-    return in.Fits(frequency, qso::kFrequencyCapacity, "Satellit");
+    frequency = SatelliteOfAdif(satellite).record;
+    in.Fit(frequency, kCapacity, "Satellit", in.Original("SAT_NAME"));
+    return;
   }
   const std::optional<std::string> megahertz =
       freq.empty() ? std::nullopt : ShortestMegahertz(freq);
-  if (!freq.empty() && !megahertz && band.empty())
-    return in.Refuse("FREQ " + quoted(freq) + " ist keine Frequenz in MHz");
-  if (megahertz && megahertz->size() <= qso::kFrequencyCapacity) {
+  if (!freq.empty() && !megahertz) in.Note("FREQ " + quoted(freq) + " ist keine Frequenz in MHz");
+  const std::string adifBand = band.empty() ? std::string() : NormalizeBand(band);
+  const std::string freqBand = megahertz ? BandOfMegahertz(*megahertz) : std::string();
+  if (!band.empty() && adifBand.empty()) in.Note("BAND " + quoted(band) + " ist unbekannt");
+  if (megahertz && !adifBand.empty() && freqBand != adifBand) {
+    // Mostly kHz written as MHz: the band is what the operator chose.
+    in.Note("FREQ " + quoted(freq) + " passt nicht zu BAND " + quoted(band) +
+            " (kHz statt MHz?), BAND übernommen");
+  } else if (megahertz && megahertz->size() <= kCapacity) {
     frequency = *megahertz;
-    return true;
+    return;
   }
-  std::string adifBand = band.empty() ? std::string() : NormalizeBand(band);
-  if (!band.empty() && adifBand.empty())
-    return in.Refuse("BAND " + quoted(band) + " ist unbekannt");
-  if (adifBand.empty() && megahertz) adifBand = BandOfMegahertz(*megahertz);
-  if (adifBand.empty()) {
-    if (megahertz)
-      return in.Refuse("Frequenz " + quoted(*megahertz) +
-                       " hat mehr als 4 Zeichen und liegt in keinem Band");
-    frequency.clear();
-    return true;
+  const std::string chosen = !adifBand.empty() ? adifBand : freqBand;
+  if (chosen.empty() && megahertz) {
+    // In no band: the frequency cut, without a point at its end.
+    frequency = megahertz->substr(0, kCapacity);
+    if (frequency.back() == '.') frequency.pop_back();
+    if (frequency != *megahertz) in.Shortened("Frequenz", quoted(*megahertz), frequency);
+    return;
   }
-  frequency = upperAscii(adifBand);
-  if (frequency.size() <= qso::kFrequencyCapacity) return true;
-  return in.Refuse((megahertz ? "Frequenz " + quoted(*megahertz) + " und " : std::string()) +
-                   "Band " + quoted(adifBand) + " haben mehr als 4 Zeichen");
+  if (chosen.empty()) {
+    // An unknown BAND as written.
+    frequency = upperAscii(band);
+    in.Fit(frequency, kCapacity, "Band", "");
+    return;
+  }
+  frequency = upperAscii(chosen);
+  if (frequency.size() > kCapacity && megahertz) {
+    // "1.25M" does not fit; "222" of 222.1 MHz lies in the same band.
+    std::string cut = megahertz->substr(0, kCapacity);
+    if (!cut.empty() && cut.back() == '.') cut.pop_back();
+    if (BandOfMegahertz(cut) == chosen) frequency = cut;
+  }
+  if (frequency.size() > kCapacity) {
+    in.Fit(frequency, kCapacity, "Band", "");
+  } else if (megahertz && (adifBand.empty() || freqBand == adifBand)) {
+    in.Shortened("Frequenz", quoted(*megahertz), frequency);
+  }
 }
 
-bool importQsl(Importer& in, const char* name, const char* label, std::string& value) {
-  const std::optional<std::string> kept = in.App(name);
-  if (kept) {
+void importQsl(Importer& in, const char* name, const char* label, std::string& value) {
+  if (std::optional<std::string> kept = in.App(name)) {
     value = *kept;
-    return in.Fits(value, qso::kQslSentCapacity, label);
+    in.Fit(value, qso::kQslSentCapacity, label, "");
+    return;
   }
-  std::string text;
-  if (!in.Text(name, text)) return false;
+  const std::string text = in.Text(name);
   const std::optional<std::string> answer = RecordQslOf(text);
-  if (!answer) return in.Refuse(std::string(name) + " " + quoted(text) + " ist unbekannt");
-  value = *answer;
-  return true;
+  value = answer ? *answer : std::string();
+  if (!answer) in.Shortened(label, quoted(text), value);
 }
 
 bool importCall(Importer& in, std::string& call) {
   if (std::optional<std::string> kept = in.App("CALL")) {
     call = *kept;
   } else {
-    std::string text;
-    if (!in.Text("CALL", text)) return false;
-    call = upper(text);
+    call = upper(in.Text("CALL"));
   }
   // Blanks only, also in an application field, are no call: the export
   // could not write one back.
   if (trimBlanks(call).empty()) return in.Refuse("kein Rufzeichen (CALL)");
-  return in.Fits(call, qso::kCallCapacity, "Rufzeichen");
+  in.Fit(call, qso::kCallCapacity, "Rufzeichen", in.Original("CALL"));
+  return true;
 }
 
 // A date or a time: what an export kept as typed, else the ADIF field,
@@ -215,7 +330,7 @@ struct MomentField {
   const char* app;   // the application field of the typed text
   const char* adif;  // the ADIF field
   std::size_t capacity;
-  const char* label;    // for a kept text too long
+  const char* label;
   const char* missing;  // refusal without the field
   const char* notOne;   // refusal of an unreadable value
 };
@@ -226,10 +341,10 @@ bool importMoment(Importer& in, const MomentField& f,
                   std::string (*format)(const Value&), std::string& text) {
   if (std::optional<std::string> kept = in.App(f.app)) {
     text = *kept;
-    return in.Fits(text, f.capacity, f.label);
+    in.Fit(text, f.capacity, f.label, "");
+    return true;
   }
-  std::string value;
-  if (!in.Text(f.adif, value)) return false;
+  const std::string value = in.Text(f.adif);
   if (value.empty()) return in.Refuse(f.missing);
   const std::optional<Value> parsed = parse(value);
   if (!parsed) return in.Refuse(std::string(f.adif) + " " + quoted(value) + " " + f.notOne);
@@ -252,7 +367,7 @@ bool importTime(Importer& in, std::string& utcTime) {
 }
 
 // Reports and the other station's name and QTH: taken as they stand.
-bool importPlainFields(Importer& in, QsoRecord& q) {
+void importPlainFields(Importer& in, QsoRecord& q) {
   struct Plain {
     const char* name;  // of the ADIF field and of its application field
     const char* label;
@@ -270,51 +385,94 @@ bool importPlainFields(Importer& in, QsoRecord& q) {
   };
   for (const Plain& f : plain) {
     std::string& value = q.*f.member;
+    std::string original;
     if (std::optional<std::string> kept = in.App(f.name)) {
       value = *kept;
     } else {
-      std::string text;
-      if (!in.Text(f.name, text)) return false;
-      value = f.upperCase ? upper(text) : text;
+      value = in.Text(f.name);
+      if (f.upperCase) value = upper(value);
+      original = in.Original(f.name);
     }
     // An empty application field too: the logbook never holds an empty
     // name or QTH, and an export and import must give back the same QSO.
     if (value.empty() && f.blankWhenEmpty) value = " ";
-    if (!in.Fits(value, f.capacity, f.label)) return false;
+    in.Fit(value, f.capacity, f.label, original);
   }
-  return true;
 }
 
-bool importMode(Importer& in, std::string& recordMode) {
+void importMode(Importer& in, std::string& recordMode) {
   if (std::optional<std::string> kept = in.App("MODE")) {
     recordMode = *kept;
-  } else {
-    std::string mode, submode;
-    if (!in.Text("MODE", mode) || !in.Text("SUBMODE", submode)) return false;
-    recordMode = upper(RecordModeOf(Mode{mode, submode}));
+    in.Fit(recordMode, qso::kModeCapacity, "Betriebsart", "");
+    return;
   }
-  return in.Fits(recordMode, qso::kModeCapacity, "Betriebsart");
+  const std::string mode = in.Text("MODE"), submode = in.Text("SUBMODE");
+  recordMode = upper(RecordModeOf(Mode{mode, submode}));
+  in.Fit(recordMode, qso::kModeCapacity, "Betriebsart", "");
 }
 
 // Field group by field group, in this order: the first refusal is the one
 // reported.
 bool importQso(Importer& in, QsoRecord& q) {
-  return importCall(in, q.call) && importDate(in, q.date) && importTime(in, q.utcTime) &&
-         importPlainFields(in, q) && importMode(in, q.mode) && importFrequency(in, q.frequency) &&
-         importQsl(in, "QSL_SENT", "QSL abgeschickt", q.qslSent) &&
-         importQsl(in, "QSL_RCVD", "QSL eingegangen", q.qslReceived);
+  if (!importCall(in, q.call) || !importDate(in, q.date) || !importTime(in, q.utcTime))
+    return false;
+  importPlainFields(in, q);
+  importMode(in, q.mode);
+  importFrequency(in, q.frequency);
+  importQsl(in, "QSL_SENT", "QSL abgeschickt", q.qslSent);
+  importQsl(in, "QSL_RCVD", "QSL eingegangen", q.qslReceived);
+  return true;
+}
+
+// ExportQso, and without the check of the typed forms when `readBack` is
+// false.
+ExportedQso exportQso(const QsoRecord& qso, const StationData* station,
+                      const std::vector<Field>* kept, bool readBack);
+
+// The fields of `record` that the export of `qso` does not give back:
+// those the export has in its own order, the own call and locator, then
+// the others in the file's order. An export puts them in this order, so
+// that it imported again keeps them alike.
+std::vector<Field> keptFields(const Record& record, const QsoRecord& qso, bool hasApps) {
+  // What the check of the typed forms adds are application fields only: a
+  // file without any cannot hold one of them.
+  const ExportedQso exported = exportQso(qso, nullptr, nullptr, hasApps);
+  const std::vector<Field>& standard = exported.record.fields;
+  const auto position = [&standard](const std::string& name) {
+    for (std::size_t i = 0; i < standard.size(); ++i)
+      if (standard[i].name == name) return i;
+    if (name == "STATION_CALLSIGN") return standard.size();
+    if (name == "MY_GRIDSQUARE") return standard.size() + 1;
+    return standard.size() + 2;
+  };
+  std::vector<Field> kept;
+  std::vector<std::string> seen;
+  for (const Field& f : record.fields) {
+    if (f.value.empty()) continue;
+    if (std::find(seen.begin(), seen.end(), f.name) != seen.end()) continue;
+    seen.push_back(f.name);
+    bool changed = false;
+    std::string value = WithoutControls(f.value, changed);
+    const Field* same = exported.record.Find(f.name);
+    if (same && same->value == value) continue;
+    kept.push_back(Field{f.name, std::move(value), f.type});
+  }
+  std::stable_sort(kept.begin(), kept.end(), [&position](const Field& a, const Field& b) {
+    return position(a.name) < position(b.name);
+  });
+  return kept;
 }
 
 void exportDateAndTime(Exporter& out, const QsoRecord& qso) {
   if (std::optional<Date> date = ParseTypedDate(qso.date)) {
     out.Add("QSO_DATE", FormatAdifDate(*date));
   } else {
-    out.Keep("DATE", qso.date, "Datum " + quoted(qso.date) + " nicht lesbar");
+    out.Keep("DATE", qso.date, "Datum " + quoted(qso.date) + " nicht lesbar", "QSO_DATE");
   }
   if (std::optional<Time> time = ParseTypedTime(qso.utcTime)) {
     out.Add("TIME_ON", FormatTime(*time));
   } else {
-    out.Keep("TIME", qso.utcTime, "Uhrzeit " + quoted(qso.utcTime) + " nicht lesbar");
+    out.Keep("TIME", qso.utcTime, "Uhrzeit " + quoted(qso.utcTime) + " nicht lesbar", "TIME_ON");
   }
 }
 
@@ -330,10 +488,19 @@ void exportFrequency(Exporter& out, std::string_view frequency) {
     case FrequencyField::Kind::kBand:
       out.Add("BAND", f.band);
       break;
-    case FrequencyField::Kind::kSatellite:
-      out.Text("SAT_NAME", f.satellite, "FREQUENCY", "Satellit");
+    case FrequencyField::Kind::kSatellite: {
+      // The name as the LoTW list writes it ("AO-10"); the typed text
+      // comes back from its application field where it is not that.
+      const SatelliteName s = SatelliteOfRecord(f.satellite);
+      bool exact = true;
+      std::string ascii = AsciiOf(s.lotw, exact);
+      if (SatelliteOfAdif(ascii).record != f.satellite) out.Keep("FREQUENCY", frequency, "");
+      out.Add("SAT_NAME", std::move(ascii));
       out.Add("PROP_MODE", "SAT");
+      if (!s.band.empty()) out.Add("BAND", s.band);
+      if (!s.bandRx.empty()) out.Add("BAND_RX", s.bandRx);
       break;
+    }
   }
 }
 
@@ -341,10 +508,12 @@ void exportMode(Exporter& out, std::string_view recordMode) {
   const Mode mode = AdifModeOf(recordMode);
   if (!mode.mode.empty()) {
     bool exact = true;
-    out.Add("MODE", AsciiOf(mode.mode, exact));
-    if (!exact)
-      out.Keep("MODE", recordMode,
-               "Betriebsart " + quoted(recordMode) + " enthält Zeichen ohne ASCII-Form");
+    const std::string ascii = AsciiOf(mode.mode, exact);
+    if (ascii != mode.mode)
+      out.Keep(
+          "MODE", recordMode,
+          exact ? std::string() : "Betriebsart " + quoted(recordMode) + " als " + quoted(ascii));
+    out.Add("MODE", ascii);
   }
   if (!mode.submode.empty()) out.Add("SUBMODE", mode.submode);
 }
@@ -376,16 +545,59 @@ void exportStation(Exporter& out, const StationData& station) {
     out.Add("MY_GRIDSQUARE", upperAscii(std::string(locator)));
 }
 
+// A field typed in a form that the standard field gives back in another
+// ("9:05" as TIME_ON 0905, "3,65" as FREQ 3.65) goes out as typed in its
+// application field too: an export imports back to the very same record.
+void keepWhatReadsBackOtherwise(Exporter& out, const QsoRecord& qso) {
+  struct Member {
+    std::string QsoRecord::*member;
+    const char* app;
+  };
+  static constexpr Member kMembers[] = {
+      {&QsoRecord::call, "CALL"},
+      {&QsoRecord::utcTime, "TIME"},
+      {&QsoRecord::date, "DATE"},
+      {&QsoRecord::rstGiven, "RST_SENT"},
+      {&QsoRecord::rstReceived, "RST_RCVD"},
+      {&QsoRecord::opName, "NAME"},
+      {&QsoRecord::qth, "QTH"},
+      {&QsoRecord::mode, "MODE"},
+      {&QsoRecord::frequency, "FREQUENCY"},
+      {&QsoRecord::qslSent, "QSL_SENT"},
+      {&QsoRecord::qslReceived, "QSL_RCVD"},
+  };
+  const Record draft = out.Draft();
+  Importer in(draft);
+  QsoRecord back;
+  if (!importQso(in, back)) return;  // no call: nothing to import back
+  for (const Member& m : kMembers)
+    if (back.*m.member != qso.*m.member && !out.HasApp(m.app)) out.Keep(m.app, qso.*m.member, "");
+}
+
+const Field* findKept(const std::vector<Field>& kept, std::string_view name) {
+  for (const Field& f : kept)
+    if (f.name == name) return &f;
+  return nullptr;
+}
+
 }  // namespace
 
 std::string AppFieldName(std::string_view field) {
   return kAppPrefix + std::string(field);
 }
 
-ExportedQso ExportQso(const QsoRecord& qso, const StationData* station) {
+ExportedQso ExportQso(const QsoRecord& qso, const StationData* station,
+                      const std::vector<Field>* kept) {
+  return exportQso(qso, station, kept, true);
+}
+
+namespace {
+
+ExportedQso exportQso(const QsoRecord& qso, const StationData* station,
+                      const std::vector<Field>* kept, bool readBack) {
   Exporter out;
   out.Text("CALL", qso.call, "CALL", "Rufzeichen");
-  if (trimBlanks(qso.call).empty()) out.out.notes.push_back("kein Rufzeichen");
+  if (trimBlanks(qso.call).empty()) out.notes.emplace_back("CALL", "kein Rufzeichen");
   exportDateAndTime(out, qso);
   exportFrequency(out, qso.frequency);
   exportMode(out, qso.mode);
@@ -394,36 +606,31 @@ ExportedQso ExportQso(const QsoRecord& qso, const StationData* station) {
   out.Text("NAME", qso.opName, "NAME", "Name");
   out.Text("QTH", qso.qth, "QTH", "QTH");
   exportQsl(out, qso);
+  if (readBack) keepWhatReadsBackOtherwise(out, qso);
   if (station) exportStation(out, *station);
-  return out.Finish();
+  return out.Finish(kept);
 }
+
+}  // namespace
 
 ImportedQso ImportQso(const Record& record) {
   Importer in(record);
   QsoRecord q;
-  if (!importQso(in, q)) return ImportedQso{std::nullopt, in.refusal};
-  return ImportedQso{std::move(q), ""};
+  if (!importQso(in, q)) {
+    in.out.shortened.clear();
+    in.out.notes.clear();
+    return std::move(in.out);
+  }
+  in.Finish();
+  in.out.kept = keptFields(record, q, in.HasApps());
+  in.out.qso = std::move(q);
+  return std::move(in.out);
 }
 
 bool IsFieldTaken(const Field& field) {
   static const char* const kTaken[] = {
-      "CALL",
-      "QSO_DATE",
-      "TIME_ON",
-      "BAND",
-      "FREQ",
-      "SAT_NAME",
-      "MODE",
-      "SUBMODE",
-      "RST_SENT",
-      "RST_RCVD",
-      "NAME",
-      "QTH",
-      "QSL_SENT",
-      "QSL_RCVD",
-      // The own station's data lives in stations.dat, not in each QSO.
-      "STATION_CALLSIGN",
-      "MY_GRIDSQUARE",
+      "CALL",    "QSO_DATE", "TIME_ON",  "BAND", "FREQ", "SAT_NAME", "MODE",
+      "SUBMODE", "RST_SENT", "RST_RCVD", "NAME", "QTH",  "QSL_SENT", "QSL_RCVD",
   };
   const std::string name = upperAscii(field.name);
   for (const char* taken : kTaken)
@@ -432,9 +639,12 @@ bool IsFieldTaken(const Field& field) {
   return name.rfind(kAppPrefix, 0) == 0;
 }
 
-std::string DuplicateKey(const QsoRecord& qso) {
+QsoIdentity IdentityOf(const QsoRecord& qso, const std::vector<Field>& kept) {
   constexpr char kSeparator = '\x1f';
-  std::string key(trimBlanks(qso.call));
+  QsoIdentity id;
+  std::string& key = id.key;
+  const Field* call = findKept(kept, "CALL");
+  key = call ? upperAscii(std::string(trimBlanks(call->value))) : std::string(trimBlanks(qso.call));
   key += kSeparator;
   if (std::optional<Date> date = ParseTypedDate(qso.date)) {
     key += FormatAdifDate(*date);
@@ -444,26 +654,37 @@ std::string DuplicateKey(const QsoRecord& qso) {
   key += kSeparator;
   if (std::optional<Time> time = ParseTypedTime(qso.utcTime)) {
     key += FormatTime(*time);
+    // Seconds count where the file had them for the same minute.
+    const Field* on = findKept(kept, "TIME_ON");
+    if (on && on->value.size() == 6 && on->value.compare(0, 4, FormatTime(*time)) == 0 &&
+        ParseAdifTime(on->value))
+      id.second = (on->value[4] - '0') * 10 + (on->value[5] - '0');
   } else {
     key += "?" + qso.utcTime;
   }
   key += kSeparator;
   const FrequencyField f = ParseFrequencyField(qso.frequency);
-  switch (f.kind) {
-    case FrequencyField::Kind::kEmpty:
-      break;
-    case FrequencyField::Kind::kMegahertz:
-      key += f.band.empty() ? "f" + f.frequency : f.band;
-      break;
-    case FrequencyField::Kind::kBand:
-      key += f.band;
-      break;
-    case FrequencyField::Kind::kSatellite:
-      key += 's';
-      key += upper(f.satellite);
-      break;
+  const Field* band = findKept(kept, "BAND");
+  const std::string keptBand = band ? NormalizeBand(band->value) : std::string();
+  if (f.kind == FrequencyField::Kind::kSatellite) {
+    key += "s" + SatelliteOfRecord(f.satellite).record;
+  } else if (!keptBand.empty()) {
+    key += keptBand;
+  } else if (f.kind == FrequencyField::Kind::kMegahertz) {
+    key += f.band.empty() ? "f" + f.frequency : f.band;
+  } else if (f.kind == FrequencyField::Kind::kBand) {
+    key += f.band;
   }
-  return key;
+  key += kSeparator;
+  Mode mode = AdifModeOf(upper(qso.mode));
+  if (const Field* m = findKept(kept, "MODE")) mode.mode = m->value;
+  if (const Field* m = findKept(kept, "SUBMODE")) mode.submode = m->value;
+  key += upperAscii(std::string(trimBlanks(RecordModeOf(mode))));
+  return id;
+}
+
+std::string DuplicateKey(const QsoRecord& qso) {
+  return IdentityOf(qso, {}).key;
 }
 
 }  // namespace logbook::adif

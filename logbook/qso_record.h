@@ -6,6 +6,7 @@
 
 #include <array>
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -51,6 +52,10 @@ inline constexpr std::size_t kQslSentOffset = 68, kQslSentCapacity = 4;
 }  // namespace qso
 
 inline constexpr std::size_t kQsoRecordSize = 73;
+
+// QSOs the logbook's screens hold: CallIndex has as many slots, and every
+// prompt for a QSO number stops there.
+inline constexpr int64_t kLogbookCapacity = 10'000;
 
 // A call key of log.idx: a ShortString of capacity 8.
 inline constexpr std::size_t kCallKeyCapacity = 8;

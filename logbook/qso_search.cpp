@@ -4,10 +4,12 @@
 #include <string>
 
 #include "logbook/call_index.h"
+#include "logbook/kept_values.h"
 #include "logbook/logbook_screen.h"
 #include "logbook/qso_entry.h"
 #include "logbook/qso_files.h"
 #include "logbook/qso_list.h"
+#include "platform/byte_files.h"
 #include "platform/cp437.h"
 #include "platform/key_codes.h"
 #include "shell/file_error.h"
@@ -128,6 +130,11 @@ void DeleteAllQsos(Program& p, LogbookState&) {
   if (!emptied) return;
   if (CheckIo(p, files.index.Rewrite()) && CheckIo(p, files.index.Flush()))
     CheckIo(p, files.index.Close());
+  // What imports kept goes with the QSOs. Silently: a value left behind
+  // matches no record of a new QSO, whose bytes it would have to repeat.
+  int64_t kept = 0;
+  if (platform::FileLength(p.machine.Disk(), kKeptFile, kept) == 0 && kept > 0)
+    platform::TruncateFile(p.machine.Disk(), kKeptFile, 0);
 }
 
 }  // namespace logbook

@@ -1,4 +1,5 @@
-// The registry of the program's own data files: the logbook's, the card
+// The registry of the program's own data files: the logbook's (with the
+// companion file and the import marker of wellwerk-adif), the card
 // file's, colours, own locator, satellite names and element files. Every
 // place that creates a file from a typed name asks here first, so that a
 // typo cannot overwrite one of them.

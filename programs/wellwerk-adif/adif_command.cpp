@@ -2,13 +2,17 @@
 
 #include <cstdint>
 #include <cstdio>
+#include <functional>
 #include <iostream>
 #include <iterator>
 #include <optional>
 #include <string_view>
 
 #include "logbook/adif_transfer.h"
+#include "logbook/kept_values.h"
 #include "logbook/qso_files.h"
+#include "platform/byte_files.h"
+#include "platform/dos_result.h"
 #include "platform/file_lock.h"
 #include "platform/files.h"
 #include "platform/system_clock.h"
@@ -20,19 +24,25 @@ namespace wellwerk_adif {
 namespace {
 
 constexpr char kUsage[] =
-    "Aufruf: wellwerk-adif export [--from N] [--to M] [DATEI|-]\n"
-    "        wellwerk-adif import DATEI|-\n"
+    "Aufruf: wellwerk-adif export [--from N] [--to M] [--since JJJJ-MM-TT] [DATEI|-]\n"
+    "        wellwerk-adif import [--dry-run] [--rejects DATEI] DATEI|-\n"
     "\n"
-    "Im Datenverzeichnis der Station aufrufen (dort liegen logfile.dat, log.idx\n"
-    "und stations.dat).\n"
+    "Im Datenverzeichnis der Station aufrufen (dort liegen logfile.dat, log.idx,\n"
+    "logfile.ext und stations.dat).\n"
     "\n"
-    "  export   schreibt die QSOs N bis M (ohne Angabe: alle) als ADIF 3.1 (.adi)\n"
-    "           in DATEI oder, ohne DATEI oder mit -, auf die Standardausgabe.\n"
+    "  export   schreibt die QSOs N bis M (ohne Angabe: alle), mit --since nur die\n"
+    "           ab diesem Tag, als ADIF 3.1 (.adi) in DATEI oder, ohne DATEI oder\n"
+    "           mit -, auf die Standardausgabe. Was ein Import in logfile.ext\n"
+    "           aufbewahrt hat, geht mit hinaus, solange das QSO unverändert ist.\n"
     "  import   hängt die QSOs einer ADIF-Datei (- liest die Standardeingabe) an\n"
-    "           das Logbuch an. QSOs, die schon im Logbuch stehen (Rufzeichen,\n"
-    "           Datum, Uhrzeit und Band gleich), werden übersprungen; QSOs, deren\n"
-    "           Felder nicht passen, werden abgewiesen und gemeldet. Solange\n"
-    "           wellwerk das Logbuch geöffnet hat, lehnt der Import ab.\n"
+    "           das Logbuch an, alle oder keines. QSOs, die schon im Logbuch\n"
+    "           stehen (Rufzeichen, Datum, Uhrzeit, Band und Betriebsart gleich),\n"
+    "           werden übersprungen; zu lange Felder werden im Datensatz gekürzt\n"
+    "           und vollständig in logfile.ext aufbewahrt. Das Logbuch fasst\n"
+    "           10.000 QSOs. Solange wellwerk das Logbuch geöffnet hat, lehnt der\n"
+    "           Import ab.\n"
+    "  --dry-run  liest, prüft und meldet alles, schreibt nichts\n"
+    "  --rejects  schreibt die abgewiesenen QSOs unverändert als ADIF in DATEI\n"
     "\n"
     "  --help     diese Hilfe\n"
     "  --version  Name, Version und Git-Stand\n"
@@ -60,6 +70,14 @@ std::optional<int64_t> qsoNumber(std::string_view text) {
   return n;
 }
 
+// YYYY-MM-DD, a day that exists.
+std::optional<logbook::adif::Date> isoDate(std::string_view text) {
+  if (text.size() != 10 || text[4] != '-' || text[7] != '-') return std::nullopt;
+  const std::string compact = std::string(text.substr(0, 4)) + std::string(text.substr(5, 2)) +
+                              std::string(text.substr(8, 2));
+  return logbook::adif::ParseAdifDate(compact);
+}
+
 std::string createdTimestamp() {
   platform::SystemClock clock;
   const platform::DosDate d = clock.GetDate();
@@ -76,7 +94,12 @@ int runExport(const std::vector<std::string>& args) {
   bool targetGiven = false;
   for (std::size_t i = 1; i < args.size(); ++i) {
     const std::string& a = args[i];
-    if (a == "--from" || a == "--to") {
+    if (a == "--since") {
+      if (i + 1 >= args.size()) return usageError("--since braucht ein Datum JJJJ-MM-TT");
+      request.since = isoDate(args[++i]);
+      if (!request.since)
+        return usageError("--since braucht ein Datum JJJJ-MM-TT, nicht „" + args[i] + "“");
+    } else if (a == "--from" || a == "--to") {
       if (i + 1 >= args.size()) return usageError(a + " braucht eine QSO-Nummer");
       const std::optional<int64_t> n = qsoNumber(args[++i]);
       if (!n) return usageError(a + " braucht eine QSO-Nummer ab 1, nicht „" + args[i] + "“");
@@ -125,46 +148,198 @@ int runExport(const std::vector<std::string>& args) {
   return kDone;
 }
 
+// Messages on standard error, written a block at a time: an import of a
+// big file may have a line for every QSO.
+class MessageWriter : public logbook::adif::ImportSink {
+ public:
+  ~MessageWriter() override { Flush(); }
+  void Message(std::string_view line) override {
+    buffer_ += "wellwerk-adif: ";
+    buffer_ += line;
+    buffer_ += '\n';
+    if (buffer_.size() >= 64 * 1024) Flush();
+  }
+  int Reject(std::string_view record) override {
+    if (!rejects_) return 0;
+    return rejects_(record);
+  }
+  int Flush() override {
+    if (!buffer_.empty()) {
+      std::fwrite(buffer_.data(), 1, buffer_.size(), stderr);
+      std::fflush(stderr);
+      buffer_.clear();
+    }
+    return flushRejects_ ? flushRejects_() : 0;
+  }
+  std::function<int(std::string_view)> rejects_;
+  std::function<int()> flushRejects_;
+
+ private:
+  std::string buffer_;
+};
+
+// The refused records in a file of their own, created with the first one.
+class RejectsFile {
+ public:
+  RejectsFile(platform::Files& files, std::string name, std::string source)
+      : file_(files, name), files_(files), name_(std::move(name)), source_(std::move(source)) {}
+  int Write(std::string_view record) {
+    if (!file_.IsOpen()) {
+      if (int code = file_.Rewrite()) return code;
+      created_ = true;
+      std::string header = "Von wellwerk-adif abgewiesene QSOs aus " + source_ + "\n";
+      header += "<ADIF_VER:5>3.1.4\n<PROGRAMID:8>WELLWERK\n<EOH>\n";
+      if (int code = file_.Write(header)) return code;
+    }
+    if (int code = file_.Write(record)) return code;
+    return file_.Write("\n");
+  }
+  int Close() { return file_.IsOpen() ? file_.Close() : 0; }
+  // After a failed import: the file goes, as nothing of the input was taken.
+  void Discard() {
+    if (file_.IsOpen()) file_.Close();
+    if (created_) platform::RemoveFile(files_, name_);
+  }
+  bool Created() const { return created_; }
+
+ private:
+  platform::TextFile file_;
+  platform::Files& files_;
+  std::string name_;
+  std::string source_;
+  bool created_ = false;
+};
+
+// Why the logbook cannot take an import here, or empty.
+std::string writeProblem(platform::Files& files) {
+  using platform::WriteAccess;
+  // The marker beside the logbook is written anew by every import.
+  switch (platform::CheckWriteAccess(files, logbook::kLogFile, true)) {
+    case WriteAccess::kWritable:
+      break;
+    case WriteAccess::kReadOnlyMedium:
+      return "Das Verzeichnis liegt auf einem schreibgeschützten Datenträger; nichts übernommen.";
+    case WriteAccess::kReadOnlyDirectory:
+      return "In das Verzeichnis darf nicht geschrieben werden (keine Schreibrechte); nichts "
+             "übernommen.";
+    case WriteAccess::kReadOnlyFile:
+      return "logfile.dat ist schreibgeschützt (nur Lesen erlaubt); nichts übernommen.";
+  }
+  for (const char* name : {logbook::kLogIndexFile, logbook::kKeptFile})
+    if (platform::CheckWriteAccess(files, name, false) == WriteAccess::kReadOnlyFile)
+      return std::string(name) + " ist schreibgeschützt (nur Lesen erlaubt); nichts übernommen.";
+  return "";
+}
+
+// The input, chunk by chunk.
+class StreamSource : public logbook::adif::Source {
+ public:
+  explicit StreamSource(platform::InputStream& in) : in_(in) {}
+  int Read(std::string& out, std::size_t capacity) override { return in_.Read(out, capacity); }
+  std::optional<uint64_t> Remaining() const override { return in_.Remaining(); }
+
+ private:
+  platform::InputStream& in_;
+};
+
 int runImport(const std::vector<std::string>& args) {
-  if (args.size() != 2) return usageError("import braucht genau eine ADIF-Datei (oder -)");
-  const std::string& source = args[1];
-  if (source.size() > 1 && source[0] == '-')
-    return usageError("unbekannte Option „" + source + "“");
+  logbook::adif::ImportOptions options;
+  std::string source, rejects;
+  bool sourceGiven = false;
+  for (std::size_t i = 1; i < args.size(); ++i) {
+    const std::string& a = args[i];
+    if (a == "--dry-run") {
+      options.dryRun = true;
+    } else if (a == "--rejects") {
+      if (i + 1 >= args.size()) return usageError("--rejects braucht einen Dateinamen");
+      rejects = args[++i];
+      if (rejects.empty() || rejects == "-")
+        return usageError("--rejects braucht einen Dateinamen, nicht „" + rejects + "“");
+    } else if (a.size() > 1 && a[0] == '-') {
+      return usageError("unbekannte Option „" + a + "“");
+    } else if (sourceGiven) {
+      return usageError("import nimmt eine ADIF-Datei, nicht auch „" + a + "“");
+    } else {
+      source = a;
+      sourceGiven = true;
+    }
+  }
+  if (!sourceGiven) return usageError("import braucht eine ADIF-Datei (oder -)");
+  if (options.dryRun && !rejects.empty())
+    return usageError("--dry-run schreibt nichts, auch keine --rejects-Datei");
 
   platform::Files files;
-  std::string text;
-  if (source == "-") {
-    text.assign(std::istreambuf_iterator<char>(std::cin), std::istreambuf_iterator<char>());
-    if (std::cin.bad()) {
-      std::cerr << "wellwerk-adif: Lesefehler auf der Standardeingabe\n";
-      return kNothingDone;
-    }
-  } else if (int code = platform::ReadWholeFile(files, source, text)) {
+  if (!rejects.empty() && (shell::IsProgramDataFile(files, rejects) ||
+                           (source != "-" && files.SameFile(rejects, source))))
+    return usageError("--rejects " + rejects +
+                      " ist eine Datendatei von wellwerk oder die Eingabe; bitte einen anderen "
+                      "Namen wählen");
+  platform::InputStream in(files);
+  if (int code = in.Open(source)) {
     std::cerr << "wellwerk-adif: " << source
-              << (code == 2 ? " gibt es nicht" : " lässt sich nicht lesen") << " (Code " << code
-              << ").\n";
+              << (code == platform::kFileNotFound   ? " gibt es nicht"
+                  : code == platform::kAccessDenied ? " lässt sich nicht lesen (keine Leserechte "
+                                                      "oder ein Verzeichnis)"
+                                                    : " lässt sich nicht lesen")
+              << " (Code " << code << "); nichts übernommen.\n";
     return kNothingDone;
   }
 
+  int64_t length = 0;
+  const bool hadLog = platform::FileLength(files, logbook::kLogFile, length) == 0;
+  if (!options.dryRun) {
+    if (const std::string problem = writeProblem(files); !problem.empty()) {
+      std::cerr << "wellwerk-adif: " << problem << '\n';
+      return kNothingDone;
+    }
+  }
   platform::FileLock lock;
   if (int code = shell::LockStore(lock, files, logbook::kQsoStore)) {
     if (code == platform::kLockViolation) {
       std::cerr << "wellwerk-adif: Das Logbuch in diesem Verzeichnis ist gerade geöffnet "
                    "(wellwerk oder ein anderer Import läuft). Bitte wellwerk beenden und den "
                    "Import dann wiederholen; nichts übernommen.\n";
-    } else {
+      return kNothingDone;
+    }
+    // A trial run in a directory without a logbook reads an empty one.
+    if (!(options.dryRun && !hadLog)) {
       std::cerr << "wellwerk-adif: logfile.dat lässt sich nicht öffnen (Code " << code
                 << "); nichts übernommen.\n";
+      return kNothingDone;
     }
-    return kNothingDone;
   }
+  // The lock made an empty logfile.dat; an import that takes nothing
+  // leaves the directory as it was.
+  auto tidy = [&](int64_t imported) {
+    int64_t now = 0;
+    if (!hadLog && (imported == 0 || options.dryRun) &&
+        platform::FileLength(files, logbook::kLogFile, now) == 0 && now == 0)
+      platform::RemoveFile(files, logbook::kLogFile);
+  };
+
+  MessageWriter messages;
+  RejectsFile rejected(files, rejects, source == "-" ? "der Standardeingabe" : source);
+  if (!rejects.empty()) {
+    messages.rejects_ = [&rejected](std::string_view record) { return rejected.Write(record); };
+    messages.flushRejects_ = [&rejected] { return rejected.Close(); };
+  }
+  StreamSource input(in);
   logbook::adif::ImportReport result;
-  const bool done = logbook::adif::ImportLog(files, text, result);
-  report(result.messages, done ? result.summary : "");
+  const bool done = logbook::adif::ImportLog(files, input, options, messages, result);
   if (!done) {
-    std::cerr << "wellwerk-adif: " << result.failure << '\n';
+    rejected.Discard();
+    messages.Message(result.failure);
+    messages.Flush();
+    tidy(0);
     return kNothingDone;
   }
+  if (rejected.Created())
+    messages.Message(std::to_string(result.refused) +
+                     (result.refused == 1 ? " abgewiesenes QSO" : " abgewiesene QSOs") + " in " +
+                     rejects + ".");
+  messages.Message(result.summary);
+  messages.Flush();
+  tidy(result.imported);
   return result.refused > 0 ? kRefused : kDone;
 }
 

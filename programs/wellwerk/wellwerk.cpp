@@ -5,6 +5,7 @@
 #include "locator/locator_conversions.h"
 #include "locator/qth_menu.h"
 #include "logbook/call_index.h"
+#include "logbook/import_journal.h"
 #include "logbook/logbook_menu.h"
 #include "moon/eme_menu.h"
 #include "platform/cp437.h"
@@ -131,6 +132,7 @@ int RunWellwerk(Program& p, const std::vector<std::string>& args) {
   if (p.ParamLetter1 != 'X') shell::DetectMouse(p);
   shell::RemoveStaleTemporaryFiles();
   shell::LoadColors(p);
+  logbook::RecoverInterruptedImport(p);  // before the index is counted
   if (!logbook::PrepareCallIndex(p)) return kExitLogbookUnusable;
   shell::SetDisplayIntensity(p);
   ShowSplash(p, SplashMode::StartScreen);

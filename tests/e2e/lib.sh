@@ -121,6 +121,10 @@ framed_row() {
   printf '║%*s%s%*s║' $((column - 2)) '' "$text" $((80 - column - ${#text})) ''
 }
 
+# files_state DIR: the names and sizes of the files in DIR and a checksum
+# of their contents, to see that a refused operation left it as it was.
+files_state() { (cd "$1" && find . -maxdepth 1 -type f -printf '%f %s\n' | sort && cat ./* 2>/dev/null | md5sum); }
+
 finish() {
   if ((E2E_FAILED)); then
     echo "end-to-end test FAILED"

@@ -47,9 +47,10 @@ check "export: status 0" test "$RC" = 0
 check "export summary" has "$ERR" "wellwerk-adif: 8 QSOs geschrieben, davon 1 unvollständig."
 check "incomplete QSO listed with its number" has "$ERR" "QSO 7 unvollständig: Datum „32.13.26“ nicht lesbar"
 check "first QSO as ADIF" grep -qF \
-  "<CALL:8>QQ1ABC/P <QSO_DATE:8>20260201 <TIME_ON:4>0905 <BAND:3>20m <FREQ:4>14.2 <MODE:3>SSB <SUBMODE:3>USB <RST_SENT:2>59 <RST_RCVD:2>57 <NAME:7>MUELLER <QTH:5>KOELN <QSL_SENT:1>Y <QSL_RCVD:1>N <STATION_CALLSIGN:5>QQ0QQ <MY_GRIDSQUARE:6>JO40AA <EOR>" \
+  "<CALL:8>QQ1ABC/P <QSO_DATE:8>20260201 <TIME_ON:4>0905 <BAND:3>20m <FREQ:4>14.2 <MODE:3>SSB <SUBMODE:3>USB <RST_SENT:2>59 <RST_RCVD:2>57 <NAME:7>MUELLER <QTH:5>KOELN <QSL_SENT:1>Y <QSL_RCVD:1>N <STATION_CALLSIGN:5>QQ0QQ <MY_GRIDSQUARE:6>JO40AA <APP_WELLWERK_NAME:8>M=9ALLER <APP_WELLWERK_QTH:6>K=99LN <APP_WELLWERK_TIME:4>9:05 <APP_WELLWERK_DATE:6>1.2.26 <EOR>" \
   "$ORIG/first.adi"
-check "satellite QSO" grep -qF "<SAT_NAME:4>AO10 <PROP_MODE:3>SAT" "$ORIG/first.adi"
+check "satellite QSO in the LoTW form, with its bands" \
+  grep -qF "<SAT_NAME:5>AO-10 <PROP_MODE:3>SAT <BAND:4>70cm <BAND_RX:2>2m" "$ORIG/first.adi"
 check "the file is ASCII" bash -c '! LC_ALL=C grep -q "[^ -~]" "$1"' _ "$ORIG/first.adi"
 before=$(md5sum "$ORIG/logfile.dat" "$ORIG/log.idx" "$ORIG/stations.dat")
 for name in logfile.dat LOG.IDX Stations.Dat; do
@@ -79,7 +80,7 @@ check "each export has its creation timestamp" bash -c \
   '[ "$(grep -c "^<CREATED_TIMESTAMP:15>2[0-9]\{7\} [0-9]\{6\}$" "$1")" = 1 ] &&
    [ "$(grep -c "^<CREATED_TIMESTAMP:15>2[0-9]\{7\} [0-9]\{6\}$" "$2")" = 1 ]' _ "$ORIG/first.adi" "$E2E_DIR/second.adi"
 
-# --- an import with duplicates, one new QSO and one that does not fit ---
+# --- an import with duplicates, new QSOs, one too long and one without date ---
 cat >"$E2E_DIR/more.adi" <<'ADI'
 From another logger
 <ADIF_VER:5>3.1.4 <EOH>
@@ -87,21 +88,23 @@ From another logger
 <CALL:5>QQ9NE <QSO_DATE:8>20261223 <TIME_ON:4>0815 <FREQ:6>7.0300 <MODE:2>CW <NAME:5>Jörg <COMMENT:3>tnx <EOR>
 <CALL:4>QQ3Z <QSO_DATE:8>20261222 <TIME_ON:4>0000 <SAT_NAME:4>AO10 <PROP_MODE:3>SAT <MODE:2>CW <EOR>
 <CALL:10>QQ1TOOLONG <QSO_DATE:8>20261223 <TIME_ON:4>0900 <BAND:3>20m <MODE:3>SSB <EOR>
+<CALL:5>QQ9XX <TIME_ON:4>0900 <BAND:3>20m <MODE:3>SSB <EOR>
 ADI
 run_adif "$E2E_DIR" import more.adi
 check "something refused: status 1" test "$RC" = 1
 check "first duplicate reported" has "$ERR" "QSO 1 der Datei (qq2xy 20261222 235900) steht schon im Logbuch als QSO 2, übersprungen."
 check "second duplicate reported" has "$ERR" "QSO 3 der Datei (QQ3Z 20261222 0000) steht schon im Logbuch als QSO 3, übersprungen."
-check "long call refused" has "$ERR" "QSO 4 der Datei (QQ1TOOLONG 20261223 0900) abgewiesen: Rufzeichen „QQ1TOOLONG“ hat mehr als 8 Zeichen."
-check "fields without room named" has "$ERR" "nicht übernommen: COMMENT (1×)."
-check "summary of the import" has "$ERR" "1 QSO übernommen (Nr. 9 bis 9), 2 schon vorhanden, 1 abgewiesen."
+check "long call shortened" has "$ERR" "QSO 4 der Datei (QQ1TOOLONG 20261223 0900): im Datensatz gekürzt: Rufzeichen „QQ1TOOLONG“ als „QQ1TOOLO“; vollständig in logfile.ext."
+check "QSO without a date refused" has "$ERR" "QSO 5 der Datei (QQ9XX 0900) abgewiesen: kein Datum (QSO_DATE)."
+check "fields without room named" has "$ERR" "Felder ohne Platz im Datensatz, in logfile.ext aufbewahrt: COMMENT (1×)."
+check "summary of the import" has "$ERR" "2 QSOs übernommen (Nr. 9 bis 10), 2 schon vorhanden, 1 abgewiesen; 1 QSO mit gekürzten Feldern."
 check "QSO 9 stored as the entry screen would" python3 - "$E2E_DIR" <<'PY'
 import sys, os
 d = sys.argv[1]
 log = open(os.path.join(d, "logfile.dat"), "rb").read()
 idx = open(os.path.join(d, "log.idx"), "rb").read()
-assert len(log) == 9 * 73 and len(idx) == 9 * 9, (len(log), len(idx))
-r = log[8 * 73:]
+assert len(log) == 10 * 73 and len(idx) == 10 * 9, (len(log), len(idx))
+r = log[8 * 73:9 * 73]
 def field(off, cap):
     return r[off + 1:off + 1 + r[off]].decode("cp437")
 assert field(0, 8) == "QQ9NE"
@@ -110,7 +113,8 @@ assert field(18, 8) == "23.12.26"
 assert field(35, 8) == "JÖRG", field(35, 8)
 assert field(53, 4) == "CW"
 assert field(58, 4) == "7.03"
-assert idx[8 * 9:] == bytes([5]) + b"QQ9NE" + bytes(3)
+assert idx[8 * 9:9 * 9] == bytes([5]) + b"QQ9NE" + bytes(3)
+assert log[9 * 73:9 * 73 + 9] == bytes([8]) + b"QQ1TOOLO"
 PY
 
 # --- wellwerk sees the imported QSOs after a restart, and holds the lock ---
@@ -121,7 +125,7 @@ check "wellwerk starts on the imported log" wait_for "Bitte Ihre Wahl ?" 10
 # A rebuilt index would be a new file (written beside and renamed).
 check "log.idx matched: not rebuilt" test "$index_before" = "$(stat -c '%i %s %Y' "$E2E_DIR/log.idx")"
 keys 2
-check "logbook menu counts 9" wait_for "$(count_line 9)" 5
+check "logbook menu counts 10" wait_for "$(count_line 10)" 5
 keys 1
 check "entry screen" wait_for "* Dateneingabe Logbuchverwaltung *" 5
 keys -l qq9ne
@@ -152,13 +156,13 @@ for a in 1234 23.12.26 59 57 "" "" 2m ssb n ""; do
 done
 check "prompt after the QSO" wait_for "Nächster Satz mit 0 / Editieren mit 1 / Ende mit ESC" 5
 keys Escape
-check "logbook menu counts 10" wait_for "$(count_line 10)" 5
+check "logbook menu counts 11" wait_for "$(count_line 11)" 5
 keys 0
 check "main menu" wait_for "Bitte Ihre Wahl ?" 5
 keys X
 check "wellwerk ends" wait_for "EXIT=0" 5
 run_adif "$E2E_DIR" import again.adi
-check "after wellwerk the import runs" has "$ERR" "1 QSO übernommen (Nr. 11 bis 11), 2 schon vorhanden, 1 abgewiesen."
+check "after wellwerk the import runs" has "$ERR" "1 QSO übernommen (Nr. 12 bis 12), 3 schon vorhanden, 1 abgewiesen."
 
 # Two imports cannot interleave: while one holds the lock (here flock(1)
 # holds it as an import does), another is refused.

@@ -3,13 +3,7 @@
 # entry, then read-only. Each time the error window, no stored QSO lost, the
 # next start consistent. Runs in a mount namespace of its own, so that no
 # mount outlives the test; skipped where mounting is refused.
-if [ -z "${WELLWERK_OWN_MOUNTS:-}" ]; then
-  if ! unshare -m --propagation private true 2>/dev/null; then
-    echo "SKIP: no mount namespace here"
-    exit 77
-  fi
-  WELLWERK_OWN_MOUNTS=1 exec unshare -m --propagation private bash "$0" "$@"
-fi
+source "$(dirname "$0")/own_mounts.sh"
 source "$(dirname "$0")/lib.sh"
 export LC_ALL=C.UTF-8
 source "$(dirname "$0")/entries.sh"

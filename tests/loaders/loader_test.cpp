@@ -201,6 +201,15 @@ TEST_F(LoaderTest, CardFiles) {
   expectEveryFlip(withData, index, 17, 17, Flip::EveryValue);
 }
 
+TEST_F(LoaderTest, KeptValues) {
+  const std::string text = fake::ReadFileBytes(std::string(WELLWERK_SOURCE_DIR) +
+                                               "/fuzz/corpus/kept_values_fuzz/seed-00");
+  ASSERT_FALSE(text.empty());
+  expectEveryCut(fuzz::CheckKeptValues, text);
+  // The Q line and the first field line bit by bit.
+  expectEveryFlip(fuzz::CheckKeptValues, text, 0, text.find("COMMENT"), Flip::EveryBit);
+}
+
 TEST_F(LoaderTest, AdifImport) {
   const std::string first =
       "<CALL:5>QQ3EF<QSO_DATE:8>20261222<TIME_ON:4>1300<BAND:3>40m<MODE:2>CW<RST_SENT:3>599"

@@ -237,39 +237,89 @@ TEST(AdifFields, UmlautsBecomeAsciiOnExport) {
     EXPECT_EQ(AsciiOf(c.cp437, exact), c.ascii) << c.ascii;
     EXPECT_TRUE(exact) << c.ascii;
   }
+  // Other letters lose their marks, and the text is no longer exact.
   bool exact = true;
-  EXPECT_EQ(AsciiOf("José"_cp, exact), "Jos?");
+  EXPECT_EQ(AsciiOf("José"_cp, exact), "Jose");
+  EXPECT_FALSE(exact);
+  EXPECT_EQ(AsciiOf("½"_cp, exact), "?");
   EXPECT_FALSE(exact);
 }
 
 TEST(AdifFields, Utf8BecomesCp437OnImport) {
-  std::string problem;
-  // ASCII stays as it stands: no umlauts are made out of ue or ae.
-  EXPECT_EQ(Cp437OfAdifText("MUELLER", problem), "MUELLER");
-  EXPECT_EQ(Cp437OfAdifText("SAMUEL", problem), "SAMUEL");
-  EXPECT_EQ(Cp437OfAdifText("Müller", problem), "Müller"_cp);
-  EXPECT_EQ(Cp437OfAdifText("ÄÖÜäöüß", problem), "ÄÖÜäöüß"_cp);
-  EXPECT_EQ(Cp437OfAdifText("José", problem), "José"_cp);  // CP437 has é
-
-  struct Bad {
+  struct Case {
     std::string text;
-    const char* problem;
+    std::string cp437;
+    bool control, approximated, notUtf8;
   };
-  const Bad bad[] = {
-      {"5€", "Zeichen „€“ (U+20AC) gibt es im Zeichensatz des Logbuchs nicht"},
-      {"M\xFCller", "Byte 0xFC ist kein UTF-8 (Datei in einer anderen Zeichenkodierung?)"},
-      {"AB\xC3", "Byte 0xC3 ist kein UTF-8 (Datei in einer anderen Zeichenkodierung?)"},
-      {"\xC3(", "Byte 0xC3 ist kein UTF-8 (Datei in einer anderen Zeichenkodierung?)"},
-      {"\xC0\xAF", "Byte 0xC0 ist kein UTF-8 (Datei in einer anderen Zeichenkodierung?)"},
-      {"\xE0\x80\xAF", "Byte 0xE0 ist kein UTF-8 (Datei in einer anderen Zeichenkodierung?)"},
-      {"\xED\xA0\x80", "Byte 0xED ist kein UTF-8 (Datei in einer anderen Zeichenkodierung?)"},
-      {"\x80", "Byte 0x80 ist kein UTF-8 (Datei in einer anderen Zeichenkodierung?)"},
+  const Case cases[] = {
+      // ASCII stays as it stands: no umlauts are made out of ue or ae.
+      {"MUELLER", "MUELLER", false, false, false},
+      {"SAMUEL", "SAMUEL", false, false, false},
+      {"Müller", "Müller"_cp, false, false, false},
+      {"ÄÖÜäöüß", "ÄÖÜäöüß"_cp, false, false, false},
+      {"José", "José"_cp, false, false, false},  // CP437 has é
+      // Letters CP437 lacks: the closest ASCII letter, else '?'.
+      {"Łukasz Ślęczka", "Lukasz Sleczka", false, true, false},
+      {"Tomáš Dvořák", "Tomás Dvorák"_cp, false, true, false},  // á is in CP437, š ř are not
+      {"5€", "5?", false, true, false},
+      {"„Hi“ – ok", "\"Hi\" - ok", false, true, false},
+      // The glyphs of CP437's control range would be control bytes.
+      {"☺", "?", false, true, false},
+      // Control characters, also in a multi-line field: blanks.
+      {"a\tb\r\nc\x7F", "a b  c ", true, false, false},
+      // Bytes that are no UTF-8: an old logger's Latin-1.
+      {"M\xFCller", "Müller"_cp, false, false, true},
+      {"AB\xC3", "ABA", false, true, true},  // Ã, which CP437 lacks: A
+      {"\xC0\xAF", "A?", false, true, true},
+      {"\x80", "?", false, true, true},
   };
-  for (const Bad& b : bad) {
-    problem.clear();
-    EXPECT_FALSE(Cp437OfAdifText(b.text, problem)) << b.problem;
-    EXPECT_EQ(problem, b.problem);
+  for (const Case& c : cases) {
+    TextFate fate;
+    EXPECT_EQ(Cp437OfAdifText(c.text, fate), c.cp437) << c.text;
+    EXPECT_EQ(fate.control, c.control) << c.text;
+    EXPECT_EQ(fate.approximated, c.approximated) << c.text;
+    EXPECT_EQ(fate.notUtf8, c.notUtf8) << c.text;
   }
+}
+
+TEST(AdifFields, SatelliteNamesBetweenTheFieldAndLotw) {
+  struct Case {
+    const char* adif;    // SAT_NAME as some logger writes it
+    const char* record;  // the logbook's field
+    const char* lotw;    // what the export writes
+    const char* band;
+    const char* bandRx;
+  };
+  const Case cases[] = {
+      {"QO-100", "Q100", "QO-100", "13cm", "3cm"},
+      {"qo100", "Q100", "QO-100", "13cm", "3cm"},
+      {"ARISS", "ISS", "ARISS", "2m", "2m"},
+      {"ISS", "ISS", "ARISS", "2m", "2m"},
+      {"SO-50", "SO50", "SO-50", "2m", "70cm"},
+      {"RS-44", "RS44", "RS-44", "2m", "70cm"},
+      {"FO-29", "FO29", "FO-29", "2m", "70cm"},
+      {"AO-7", "AO7", "AO-7", "", ""},
+      {"AO-91", "AO91", "AO-91", "70cm", "2m"},
+      {"AO-10", "AO10", "AO-10", "70cm", "2m"},
+      {"PO-101", "P101", "PO-101", "70cm", "2m"},
+      {"CAS-4A", "CS4A", "CAS-4A", "70cm", "2m"},
+      // Not in the table: the dash goes, and comes back after two letters.
+      {"XW-2A", "XW2A", "XW-2A", "", ""},
+      {"EO-88", "EO88", "EO-88", "", ""},
+  };
+  for (const Case& c : cases) {
+    const SatelliteName in = SatelliteOfAdif(c.adif);
+    EXPECT_EQ(in.record, c.record) << c.adif;
+    const SatelliteName out = SatelliteOfRecord(in.record);
+    EXPECT_EQ(out.lotw, c.lotw) << c.adif;
+    EXPECT_EQ(out.band, c.band) << c.adif;
+    EXPECT_EQ(out.bandRx, c.bandRx) << c.adif;
+    EXPECT_LE(in.record.size(), 4u) << c.adif;
+  }
+  // A longer name the table lacks keeps its letters: the import cuts it.
+  EXPECT_EQ(SatelliteOfAdif("TEVEL-3").record, "TEVEL3");
+  // A name typed on the entry screen that is no list form goes out as typed.
+  EXPECT_EQ(SatelliteOfRecord("OSCR").lotw, "OSCR");
 }
 
 }  // namespace

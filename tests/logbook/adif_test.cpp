@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstring>
+#include <optional>
 #include <string>
 
 namespace logbook::adif {
@@ -137,6 +140,95 @@ TEST(AdifWriter, WhatIsWrittenReadsBack) {
   ASSERT_EQ(d.records.size(), 2u);
   EXPECT_EQ(d.records[0], r);
   EXPECT_EQ(d.records[1], r);
+}
+
+// A source that gives its text a few bytes at a time and does not know
+// how much is left, as a pipe does.
+class Trickle : public Source {
+ public:
+  Trickle(std::string_view text, std::size_t step) : text_(text), step_(step) {}
+  int Read(std::string& out, std::size_t capacity) override {
+    const std::size_t n = std::min({capacity, step_, text_.size() - at_});
+    out.append(text_.substr(at_, n));
+    at_ += n;
+    return 0;
+  }
+  std::optional<uint64_t> Remaining() const override { return std::nullopt; }
+
+ private:
+  std::string_view text_;
+  std::size_t step_;
+  std::size_t at_ = 0;
+};
+
+// Record by record and chunk by chunk: the same records and errors as from
+// the whole text, whatever the chunks, with each record's text as it stood.
+TEST(AdifReader, StreamingGivesTheSameRecordsWhateverTheChunks) {
+  const std::string text =
+      "Kopf\n<ADIF_VER:5>3.1.4<EOH>\n"
+      "<CALL:5>QQ1AB <COMMENT:9>a<b>\nc<d!<EOR>\n  between  \n"
+      "<call:6>QQ2XYZ<NAME:7>Müller<eor>\n";
+  for (std::size_t step : {1u, 2u, 3u, 7u, 64u, 100000u}) {
+    Trickle source(text, step);
+    Reader reader(source);
+    Record r;
+    std::string raw;
+    ASSERT_EQ(reader.Next(r, &raw), Reader::Step::kRecord) << step;
+    EXPECT_EQ(r.Find("COMMENT")->value, "a<b>\nc<d!") << step;
+    EXPECT_EQ(raw, "<CALL:5>QQ1AB <COMMENT:9>a<b>\nc<d!<EOR>") << step;
+    EXPECT_EQ(reader.Preamble(), "Kopf\n") << step;
+    ASSERT_EQ(reader.Next(r, &raw), Reader::Step::kRecord) << step;
+    EXPECT_EQ(raw, "<call:6>QQ2XYZ<NAME:7>Müller<eor>") << step;
+    EXPECT_EQ(reader.Next(r, &raw), Reader::Step::kEnd) << step;
+  }
+  using namespace std::string_literals;
+  struct Binary {
+    std::string text;
+    std::size_t offset, line, column;
+    const char* message;
+  };
+  const Binary bad[] = {
+      {"<CALL:5>QQ1AB<EOR>\n<NAME:4>ab\0d<EOR>"s, 29, 2, 11,
+       "NUL-Byte an Byte 29 (Binärdatei oder UTF-16?)"},
+      {"\xFF\xFE<\0C\0"s, 0, 1, 1, "UTF-16-Text; ADIF-Dateien sind ASCII oder UTF-8"},
+  };
+  for (const Binary& c : bad) {
+    for (std::size_t step : {1u, 5u, 100000u}) {
+      Trickle source(c.text, step);
+      Reader reader(source);
+      Record r;
+      Reader::Step s = reader.Next(r);
+      if (s == Reader::Step::kRecord) s = reader.Next(r);
+      ASSERT_EQ(s, Reader::Step::kError) << step;
+      EXPECT_TRUE(reader.Error().binary);
+      EXPECT_EQ(reader.Error().offset, c.offset) << step;
+      EXPECT_EQ(reader.Error().line, c.line) << step;
+      EXPECT_EQ(reader.Error().column, c.column) << step;
+      EXPECT_EQ(reader.Error().message, c.message) << step;
+    }
+  }
+}
+
+// A declared length that no record comes near is refused before its bytes
+// are read, where the source cannot say what is left.
+TEST(AdifReader, LengthsBeyondARecordAreRefusedUnread) {
+  const std::string huge = "<CALL:5>QQ1AB<COMMENT:999999999>" + std::string(100, 'x');
+  Trickle source(huge, 64);
+  Reader reader(source);
+  Record r;
+  EXPECT_EQ(reader.Next(r), Reader::Step::kError);
+  EXPECT_EQ(reader.Error().message,
+            "Feld COMMENT: Länge 999999999, der Datensatz wäre länger als 1 MiB (kein QSO ist so "
+            "lang)");
+  EXPECT_LT(reader.BytesRead(), 200u);
+  // Many fields that are each small but together too much.
+  std::string many;
+  for (int i = 0; i < 5000; ++i) many += "<X_F:250>" + std::string(250, 'y');
+  many += "<EOR>";
+  TextSource text(many);
+  Reader again(text);
+  EXPECT_EQ(again.Next(r), Reader::Step::kError);
+  EXPECT_NE(again.Error().message.find("länger als 1 MiB"), std::string::npos);
 }
 
 }  // namespace

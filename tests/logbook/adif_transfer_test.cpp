@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "logbook/kept_values.h"
 #include "logbook/qso_batch.h"
 #include "logbook/qso_record.h"
 #include "platform/cp437.h"
@@ -111,8 +112,9 @@ TEST(AdifTransfer, ExportWritesHeaderAndRecords) {
             "<EOH>\n"
             "<CALL:5>QQ1AB <QSO_DATE:8>20261222 <TIME_ON:4>1130 <BAND:2>2m <FREQ:3>144 "
             "<MODE:3>SSB <RST_SENT:2>59 <RST_RCVD:2>57 <EOR>\n"
-            "<CALL:5>QQ2CD <QSO_DATE:8>20261203 <TIME_ON:4>1745 <SAT_NAME:4>AO10 "
-            "<PROP_MODE:3>SAT <MODE:3>SSB <RST_SENT:2>59 <RST_RCVD:2>57 <EOR>\n");
+            "<CALL:5>QQ2CD <QSO_DATE:8>20261203 <TIME_ON:4>1745 <SAT_NAME:5>AO-10 "
+            "<PROP_MODE:3>SAT <BAND:4>70cm <BAND_RX:2>2m <MODE:3>SSB <RST_SENT:2>59 "
+            "<RST_RCVD:2>57 <APP_WELLWERK_TIME:5>17:45 <APP_WELLWERK_DATE:7>3.12.26 <EOR>\n");
   EXPECT_EQ(r.written, 2);
   EXPECT_EQ(r.summary, "2 QSOs geschrieben, davon 0 unvollständig.");
   EXPECT_TRUE(r.messages.empty());
@@ -171,7 +173,10 @@ TEST(AdifTransfer, RoundTripThroughAnEmptyDirectory) {
     EXPECT_EQ(imported.imported, 8);
     EXPECT_EQ(imported.refused, 0);
     EXPECT_EQ(imported.duplicates, 0);
-    EXPECT_TRUE(imported.messages.empty());
+    // The own station's call and locator belong to each QSO.
+    EXPECT_EQ(imported.messages,
+              std::vector<std::string>{"Felder ohne Platz im Datensatz, in logfile.ext "
+                                       "aufbewahrt: MY_GRIDSQUARE (8×), STATION_CALLSIGN (8×)."});
     EXPECT_EQ(imported.summary,
               "8 QSOs übernommen (Nr. 1 bis 8), 0 schon vorhanden, 0 abgewiesen.");
     EXPECT_EQ(Exported().text, exported.text);
@@ -180,19 +185,20 @@ TEST(AdifTransfer, RoundTripThroughAnEmptyDirectory) {
     ASSERT_EQ(keys.size(), 8u);
     EXPECT_EQ(keys[0], "QQ1ABC/P");
     EXPECT_EQ(keys[7], "QQ8E");
-    // The records take the entry screen's forms.
-    const std::vector<QsoRecord> qsos = Qsos();
-    EXPECT_EQ(qsos[1].date, "22.12.26");
-    EXPECT_EQ(qsos[3].frequency, "3.65");
-    EXPECT_EQ(qsos[3].utcTime, "1230");
-    EXPECT_EQ(qsos[6].date, "32.13.26");  // kept as typed
-    EXPECT_EQ(qsos[6].qslSent, "X");
+    // The records as they were typed, byte for byte.
+    EXPECT_TRUE(fs::exists("logfile.dat"));
+    std::string typed;
+    for (const QsoRecord& q : VariedLog()) typed += PackQsoRecord(q);
+    std::ifstream in("logfile.dat", std::ios::binary);
+    EXPECT_EQ(std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>()),
+              typed);
   }
 }
 
 TEST(AdifTransfer, DuplicatesAreSkippedAndReported) {
   fake::ScratchDirectory dir;
-  WriteLog({Qso("QQ1AB", "22.12.26", "1130", "14.2"), Qso("QQ2CD", "22.12.26", "1200", "2M")});
+  WriteLog(
+      {Qso("QQ1AB", "22.12.26", "1130", "14.2"), Qso("QQ2CD", "22.12.26", "1200", "2M", "FM")});
   const std::string adi =
       "<EOH>\n"
       // The same contacts, written as another logger writes them.
@@ -225,7 +231,43 @@ TEST(AdifTransfer, DuplicatesAreSkippedAndReported) {
   EXPECT_EQ(qsos[3].frequency, "70CM");
 }
 
-TEST(AdifTransfer, RefusedQsosAndFieldsNotTaken) {
+TEST(AdifTransfer, DuplicatesByModeAndBySecond) {
+  fake::ScratchDirectory dir;
+  WriteLog({Qso("QQ1AB", "22.12.26", "1130", "14.2", "FT8")});
+  const std::string adi =
+      // The same minute, another mode: another QSO; FT4 and MFSK16 are two.
+      "<CALL:5>QQ1AB<QSO_DATE:8>20261222<TIME_ON:6>113015<BAND:3>20m<MODE:4>MFSK<SUBMODE:3>FT4<EOR>"
+      "\n"
+      "<CALL:5>QQ1AB<QSO_DATE:8>20261222<TIME_ON:6>113045<BAND:3>20m<MODE:4>MFSK<SUBMODE:6>MFSK16<"
+      "EOR>\n"
+      // Seconds in both: by second.
+      "<CALL:5>QQ1AB<QSO_DATE:8>20261222<TIME_ON:6>113050<BAND:3>20m<MODE:4>MFSK<SUBMODE:6>MFSK16<"
+      "EOR>\n"
+      "<CALL:5>QQ1AB<QSO_DATE:8>20261222<TIME_ON:6>113045<BAND:3>20m<MODE:4>MFSK<SUBMODE:6>MFSK16<"
+      "EOR>\n"
+      // No seconds in the log: the minute decides.
+      "<CALL:5>QQ1AB<QSO_DATE:8>20261222<TIME_ON:6>113059<BAND:3>20m<MODE:3>FT8<EOR>\n"
+      // Calls cut to the same eight characters are two.
+      "<CALL:11>DL/QQ1ABC/P<QSO_DATE:8>20261222<TIME_ON:4>1200<BAND:3>20m<MODE:2>CW<EOR>\n"
+      "<CALL:11>DL/QQ1ABD/P<QSO_DATE:8>20261222<TIME_ON:4>1200<BAND:3>20m<MODE:2>CW<EOR>\n"
+      "<CALL:11>dl/qq1abd/p<QSO_DATE:8>20261222<TIME_ON:4>1200<BAND:3>20M<MODE:2>cw<EOR>\n";
+  const ImportReport r = Imported(adi);
+  EXPECT_EQ(r.imported, 5);
+  EXPECT_EQ(r.duplicates, 3);
+  std::vector<std::string> skipped;
+  for (const std::string& m : r.messages)
+    if (m.find("steht schon") != std::string::npos) skipped.push_back(m.substr(0, m.find(" (")));
+  EXPECT_EQ(skipped,
+            (std::vector<std::string>{"QSO 4 der Datei", "QSO 5 der Datei", "QSO 8 der Datei"}));
+  EXPECT_EQ(Keys(),
+            (std::vector<std::string>{"QQ1AB", "QQ1AB", "QQ1AB", "QQ1AB", "DL/QQ1AB", "DL/QQ1AB"}));
+  // A second import of the same file finds every one, by the values kept.
+  const ImportReport again = Imported(adi);
+  EXPECT_EQ(again.imported, 0);
+  EXPECT_EQ(again.duplicates, 8);
+}
+
+TEST(AdifTransfer, ShortenedRefusedAndKeptFields) {
   fake::ScratchDirectory dir;
   const std::string adi =
       "<CALL:10>QQ1ABCDEFG<QSO_DATE:8>20261222<TIME_ON:4>1130<EOR>\n"
@@ -233,17 +275,28 @@ TEST(AdifTransfer, RefusedQsosAndFieldsNotTaken) {
       "<CALL:4>QQ1B<QSO_DATE:8>20261222<TIME_ON:4>1130<COMMENT:2>ho<PROP_MODE:3>EME<EOR>\n"
       "<CALL:4>QQ1C<TIME_ON:4>1130<EOR>\n";
   const ImportReport r = Imported(adi);
-  EXPECT_EQ(r.imported, 2);
-  EXPECT_EQ(r.refused, 2);
-  ASSERT_EQ(r.messages.size(), 3u);
-  EXPECT_EQ(r.messages[0],
-            "QSO 1 der Datei (QQ1ABCDEFG 20261222 1130) abgewiesen: Rufzeichen „QQ1ABCDEFG“ hat "
-            "mehr als 8 Zeichen.");
-  EXPECT_EQ(r.messages[1], "QSO 4 der Datei (QQ1C 1130) abgewiesen: kein Datum (QSO_DATE).");
-  EXPECT_EQ(r.messages[2],
-            "Felder ohne Platz im Logbuch, nicht übernommen: COMMENT (2×), GRIDSQUARE (1×), "
-            "PROP_MODE (1×).");
-  EXPECT_EQ(r.summary, "2 QSOs übernommen (Nr. 1 bis 2), 0 schon vorhanden, 2 abgewiesen.");
+  EXPECT_EQ(r.imported, 3);
+  EXPECT_EQ(r.refused, 1);
+  EXPECT_EQ(r.shortened, 1);
+  EXPECT_EQ(r.messages,
+            (std::vector<std::string>{
+                "QSO 1 der Datei (QQ1ABCDEFG 20261222 1130): im Datensatz gekürzt: Rufzeichen "
+                "„QQ1ABCDEFG“ als „QQ1ABCDE“; vollständig in logfile.ext.",
+                "QSO 4 der Datei (QQ1C 1130) abgewiesen: kein Datum (QSO_DATE).",
+                "Felder ohne Platz im Datensatz, in logfile.ext aufbewahrt: COMMENT (2×), "
+                "GRIDSQUARE (1×), PROP_MODE (1×)."}));
+  EXPECT_EQ(r.summary,
+            "3 QSOs übernommen (Nr. 1 bis 3), 0 schon vorhanden, 1 abgewiesen; 1 QSO mit "
+            "gekürzten Feldern.");
+  platform::Files files;
+  KeptValues kept;
+  ASSERT_EQ(ReadKeptValues(files, {}, kept), 0);
+  ASSERT_EQ(kept.qsos.size(), 3u);
+  EXPECT_EQ(kept.qsos[1].fields, (std::vector<Field>{{"CALL", "QQ1ABCDEFG", ""}}));
+  EXPECT_EQ(kept.qsos[1].record, PackQsoRecord(Qsos()[0]));
+  EXPECT_EQ(kept.qsos[3].fields,
+            (std::vector<Field>{{"COMMENT", "ho", ""}, {"PROP_MODE", "EME", ""}}));
+  EXPECT_EQ(kept.damagedLines, 0);
 }
 
 TEST(AdifTransfer, MalformedFileImportsNothing) {
@@ -291,8 +344,7 @@ TEST(AdifTransfer, WriteErrorOnTheIndexStoresNothing) {
                          "<CALL:4>QQ1A<QSO_DATE:8>20261222<TIME_ON:4>1130<EOR>"
                          "<CALL:4>QQ1B<QSO_DATE:8>20261222<TIME_ON:4>1130<EOR>",
                          r));
-  EXPECT_NE(r.failure.find("Schreibfehler, Import abgebrochen: logfile.dat/log.idx:"),
-            std::string::npos)
+  EXPECT_NE(r.failure.find("Schreibfehler, Import abgebrochen: log.idx:"), std::string::npos)
       << r.failure;
   EXPECT_NE(r.failure.find("(Code 101)"), std::string::npos) << r.failure;
   // The append is taken back whole: the log as it was.
@@ -300,24 +352,93 @@ TEST(AdifTransfer, WriteErrorOnTheIndexStoresNothing) {
   EXPECT_EQ(Keys(), (std::vector<std::string>{"QQ1AB"}));
 }
 
-TEST(AdifTransfer, QsosBeyondTenThousandAreStoredToo) {
-  // The call index grows as needed, so the import, like the entry screen,
-  // stores QSO 10,001 and on.
+std::string Bytes(const char* name) {
+  std::ifstream in(name, std::ios::binary);
+  return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+}
+
+// Every write, flush and close of the three files failing in turn: the
+// import reports it, and the files are as before, the marker gone.
+TEST(AdifTransfer, AnyFailedWriteUndoesTheWholeImport) {
+  fake::ScratchDirectory dir;
+  WriteLog({Qso("QQ1AB", "22.12.26", "1130", "14.2")});
+  std::ofstream("logfile.ext", std::ios::binary) << "torn lin";
+  const std::string log = Bytes("logfile.dat"), index = Bytes("log.idx"),
+                    ext = Bytes("logfile.ext");
+  std::string adi;
+  for (int n = 0; n < 300; ++n) {  // more than a block
+    const std::string call = "DL/QQ" + std::to_string(n) + "AB/P";
+    adi += "<CALL:" + std::to_string(call.size()) + ">" + call +
+           "<QSO_DATE:8>20261222<TIME_ON:4>1130<BAND:3>40m<MODE:2>CW<EOR>\n";
+  }
+  int faults = 0;
+  for (const char* file : {"logfile.dat", "log.idx", "logfile.ext", "logfile.imp"}) {
+    for (platform::FileOp op : {platform::FileOp::Open, platform::FileOp::Write,
+                                platform::FileOp::Close, platform::FileOp::Sync}) {
+      for (int nth = 1;; ++nth) {
+        platform::Files files;
+        files.Faults().Arm(file, op, nth, platform::kDiskWriteError);
+        ImportReport r;
+        const bool done = ImportLog(files, adi, r);
+        const bool hit = files.Faults().Seen(file, op) >= nth;
+        if (!hit) {
+          EXPECT_TRUE(done) << file << " " << nth << ": " << r.failure;
+          break;
+        }
+        ++faults;
+        // A fault in reading logfile.ext for the duplicate check or in
+        // removing the marker's temporary leaves a whole import; any other
+        // undoes it.
+        if (done) {
+          EXPECT_EQ(fs::file_size("logfile.dat"), 301 * kQsoRecordSize) << file << " " << nth;
+          EXPECT_FALSE(fs::exists("logfile.imp")) << file << " " << nth;
+          break;
+        }
+        EXPECT_NE(r.failure.find("(Code 101)"), std::string::npos) << r.failure;
+        EXPECT_EQ(Bytes("logfile.dat"), log) << file << " " << nth;
+        EXPECT_EQ(Bytes("log.idx"), index) << file << " " << nth;
+        EXPECT_EQ(Bytes("logfile.ext"), ext) << file << " " << nth;
+        EXPECT_FALSE(fs::exists("logfile.imp")) << file << " " << nth;
+      }
+      // The last round (or a done one) imported: back to the start.
+      std::ofstream("logfile.dat", std::ios::binary) << log;
+      std::ofstream("log.idx", std::ios::binary) << index;
+      std::ofstream("logfile.ext", std::ios::binary) << ext;
+      fs::remove("logfile.imp");
+    }
+  }
+  EXPECT_GT(faults, 10);
+}
+
+TEST(AdifTransfer, TheCapacityOfTheLogbookIsKept) {
   fake::ScratchDirectory dir;
   std::vector<QsoRecord> full;
   full.reserve(9'999);
   for (int i = 0; i < 9'999; ++i)
     full.push_back(Qso("QQ" + std::to_string(i), "1.1.26", "1000", "14.2"));
   WriteLog(full);
-  const ImportReport r = Imported(
-      "<CALL:4>QQ1A<QSO_DATE:8>20261222<TIME_ON:4>1130<EOR>"
-      "<CALL:4>QQ1B<QSO_DATE:8>20261222<TIME_ON:4>1130<EOR>");
-  EXPECT_EQ(r.imported, 2);
-  EXPECT_EQ(r.refused, 0);
-  EXPECT_EQ(fs::file_size("logfile.dat"), 10'001 * kQsoRecordSize);
-  const std::vector<std::string> keys = Keys();
-  ASSERT_EQ(keys.size(), 10'001u);
-  EXPECT_EQ(keys[10'000], "QQ1B");
+  const std::string adi =
+      "<CALL:4>QQ1A<QSO_DATE:8>20261222<TIME_ON:4>1130<EOR>\n"
+      "<CALL:4>QQ1B<QSO_DATE:8>20261222<TIME_ON:4>1130<EOR>\n"
+      "<CALL:5>QQ0XX<TIME_ON:4>1130<EOR>\n"
+      "<CALL:4>QQ1C<QSO_DATE:8>20261222<TIME_ON:4>1130<EOR>\n";
+  // What fits is taken; the rest of the file, whatever it holds, is
+  // refused with one message.
+  const ImportReport r = Imported(adi);
+  EXPECT_EQ(r.imported, 1);
+  EXPECT_EQ(r.refused, 3);
+  EXPECT_EQ(r.beyondCapacity, 3);
+  EXPECT_EQ(r.messages,
+            std::vector<std::string>{
+                "Das Logbuch fasst 10.000 QSOs: 3 QSOs der Datei ab QSO 2 abgewiesen."});
+  EXPECT_EQ(fs::file_size("logfile.dat"), 10'000 * kQsoRecordSize);
+  EXPECT_EQ(Keys().back(), "QQ1A");
+  // Full: nothing more goes in.
+  const ImportReport more = Imported(adi);
+  EXPECT_EQ(more.imported, 0);
+  EXPECT_EQ(more.beyondCapacity, 4);
+  EXPECT_EQ(more.messages.back(),
+            "Das Logbuch fasst 10.000 QSOs: 4 QSOs der Datei ab QSO 1 abgewiesen.");
 }
 
 }  // namespace

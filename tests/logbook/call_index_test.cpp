@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "logbook/import_journal.h"
 #include "platform/dos_result.h"
 #include "platform/files.h"
 #include "programs/wellwerk/wellwerk.h"
@@ -87,6 +88,32 @@ TEST_F(PrepareTest, ALogbookBeyondTheCountIsNotLoaded) {
     EXPECT_NE(seen[0].find(text), std::string::npos) << text << "\n" << seen[0];
   EXPECT_FALSE(std::filesystem::exists("log.idx"));
   EXPECT_EQ(std::filesystem::file_size("logfile.dat"), bytes);
+}
+
+// An ADIF import killed while it appended: the start puts the logbook
+// back to its marked lengths and says so, before the index is counted.
+TEST_F(PrepareTest, AnInterruptedImportIsUndoneFirst) {
+  WriteLogbook({"QQ1AB", "QQ2XYZ/P", "DL0ABC"});
+  fake::WriteFileBytes("logfile.ext", "F 3 CALL X 00000000\n");
+  fake::WriteFileBytes("logfile.imp", "logfile.dat 73\nlog.idx 9\nlogfile.ext -\n");
+  RecoverInterruptedImport(p);
+  EXPECT_NE(Row(10).find("Ein abgebrochener ADIF-Import wurde zurückgenommen:"), std::string::npos);
+  EXPECT_NE(Row(12).find("das Logbuch ist wieder wie vor dem Import (2 QSOs entfernt)."),
+            std::string::npos);
+  EXPECT_FALSE(std::filesystem::exists("logfile.imp"));
+  EXPECT_FALSE(std::filesystem::exists("logfile.ext"));
+  ASSERT_TRUE(PrepareCallIndex(p));
+  EXPECT_EQ(p.QsoCount, 1);
+  EXPECT_EQ(p.CallIndex, (std::vector<std::string>{"QQ1AB"}));
+  EXPECT_FALSE(MessageOnScreen());
+}
+
+TEST_F(PrepareTest, WithoutAMarkerTheStartShowsNothingOfIt) {
+  WriteLogbook({"QQ1AB"});
+  const std::string before = Row(10);
+  RecoverInterruptedImport(p);
+  EXPECT_EQ(Row(10), before);
+  EXPECT_EQ(fake::ReadFileBytes("logfile.dat").size(), 73u);
 }
 
 TEST_F(PrepareTest, MissingIndexIsRebuiltWithMessage) {

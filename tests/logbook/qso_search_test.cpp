@@ -183,6 +183,7 @@ TEST_F(SearchTest, DeleteOnlyAfterJ) {
   for (const auto& c : cases) {
     fake::FakeMachine fresh;
     WriteLogbook({"QQ1AB", "DL1XY"});
+    fake::WriteFileBytes("logfile.ext", "Q 1 kept by an import\n");
     ASSERT_TRUE(PrepareCallIndex(fresh.program));
     fresh.console.Keys(c.keys);
     LogbookState s;
@@ -193,11 +194,14 @@ TEST_F(SearchTest, DeleteOnlyAfterJ) {
     if (c.deletes) {
       EXPECT_EQ(logSize, 0u) << c.keys;
       EXPECT_EQ(indexSize, 0u) << c.keys;
+      // What imports kept for the QSOs goes with them.
+      EXPECT_EQ(fake::ReadFileBytes("logfile.ext"), "") << c.keys;
       EXPECT_EQ(fresh.program.QsoCount, 0) << c.keys;
       EXPECT_TRUE(fresh.program.CallIndex.empty()) << c.keys;
     } else {
       EXPECT_EQ(logSize, 146u) << c.keys;
       EXPECT_EQ(indexSize, 18u) << c.keys;
+      EXPECT_EQ(fake::ReadFileBytes("logfile.ext"), "Q 1 kept by an import\n") << c.keys;
       EXPECT_EQ(fresh.program.QsoCount, 2) << c.keys;
     }
   }
