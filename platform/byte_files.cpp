@@ -12,16 +12,6 @@
 namespace platform {
 namespace {
 
-int syncCurrentDirectory() {
-  int fd = ::open(".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (fd < 0) return DosResultFromErrno(errno);
-  int rc = ::fsync(fd);
-  int err = errno;
-  ::close(fd);
-  // Some file systems cannot sync a directory; the change stands anyway.
-  return (rc == 0 || err == EINVAL || err == EROFS) ? kOk : DosResultFromErrno(err);
-}
-
 int syncFile(int fd) {
   while (::fdatasync(fd) != 0)
     if (errno != EINTR) return DosResultFromErrno(errno);
@@ -104,9 +94,10 @@ int AppendFile::Open(int64_t offset) {
     fd_ = -1;
   }
   if (int code = files_.Faults().Check(name_, FileOp::Open)) return code;
-  const std::string path = files_.Resolve(name_);
-  int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0644);
-  if (fd < 0) return DosResultFromErrno(errno);
+  // A data file of the logbook: a FIFO or a device under its name must
+  // not hold the import in open.
+  int fd = -1;
+  if (int code = OpenRegularFile(files_.Resolve(name_), O_WRONLY | O_CREAT, fd)) return code;
   if (::lseek(fd, static_cast<off_t>(offset), SEEK_SET) < 0) {
     const int err = errno;
     ::close(fd);
@@ -119,17 +110,7 @@ int AppendFile::Open(int64_t offset) {
 int AppendFile::Write(std::string_view bytes) {
   if (int code = files_.Faults().Check(name_, FileOp::Write)) return code;
   if (fd_ < 0) return kFileNotOpen;
-  std::size_t done = 0;
-  while (done < bytes.size()) {
-    ssize_t n = ::write(fd_, bytes.data() + done, bytes.size() - done);
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      return DosResultFromErrno(errno);
-    }
-    if (n == 0) return kDiskWriteError;
-    done += static_cast<std::size_t>(n);
-  }
-  return kOk;
+  return WriteAllBytes(fd_, bytes);
 }
 
 int AppendFile::Flush() {
@@ -163,9 +144,8 @@ int FileLength(Files& files, std::string_view name, int64_t& bytes) {
 
 int TruncateFile(Files& files, std::string_view name, int64_t bytes) {
   if (int code = files.Faults().Check(name, FileOp::Write)) return code;
-  const std::string path = files.Resolve(name);
-  int fd = ::open(path.c_str(), O_WRONLY | O_CLOEXEC);
-  if (fd < 0) return DosResultFromErrno(errno);
+  int fd = -1;
+  if (int code = OpenRegularFile(files.Resolve(name), O_WRONLY, fd)) return code;
   int code = kOk;
   while (::ftruncate(fd, static_cast<off_t>(bytes)) != 0) {
     if (errno != EINTR) {
@@ -185,7 +165,7 @@ int RemoveFile(Files& files, std::string_view name) {
     if (errno == ENOENT) return kOk;
     return DosResultFromErrno(errno);
   }
-  return syncCurrentDirectory();
+  return SyncDirectoryOf(path);
 }
 
 WriteAccess CheckWriteAccess(Files& files, std::string_view name, bool needsDirectory) {

@@ -15,9 +15,8 @@
 #include "platform/dos_result.h"
 
 namespace platform {
-namespace {
-// The whole buffer, or the DOS code of what stopped it.
-int writeAll(int fd, std::string_view data) {
+
+int WriteAllBytes(int fd, std::string_view data) {
   std::size_t done = 0;
   while (done < data.size()) {
     ssize_t n = ::write(fd, data.data() + done, data.size() - done);
@@ -30,6 +29,8 @@ int writeAll(int fd, std::string_view data) {
   }
   return kOk;
 }
+
+namespace {
 
 // DOS tells a missing directory (3) from a missing file (2).
 int openFailure(const std::string& path, int err) {
@@ -44,12 +45,12 @@ int openFailure(const std::string& path, int err) {
   return DosResultFromErrno(err);
 }
 
-// Opens without waiting: a FIFO or a device must not hold the program in
-// open. Only a regular file is taken; then the descriptor blocks again, as
-// the reads and writes expect.
-int openRegular(const std::string& path, int flags, int& fd) {
+}  // namespace
+
+int OpenRegularFile(const std::string& path, int flags, int& fd) {
   fd = ::open(path.c_str(), flags | O_CLOEXEC | O_NONBLOCK | O_NOCTTY, 0644);
-  if (fd < 0) return openFailure(path, errno);
+  // Opened for writing without waiting, a FIFO with no reader says ENXIO.
+  if (fd < 0) return errno == ENXIO ? kNotARegularFile : openFailure(path, errno);
   struct stat st;
   int code = kOk;
   if (::fstat(fd, &st) != 0) {
@@ -67,6 +68,8 @@ int openRegular(const std::string& path, int flags, int& fd) {
   }
   return code;
 }
+
+namespace {
 
 std::string directoryOf(const std::string& path) {
   const auto slash = path.rfind('/');
@@ -164,7 +167,7 @@ int RecordFile::open(int flags) {
   }
   if (int code = files_.Faults().Check(name_, FileOp::Open)) return code;
   int fd = -1;
-  if (int code = openRegular(files_.Resolve(name_), flags, fd)) return code;
+  if (int code = OpenRegularFile(files_.Resolve(name_), flags, fd)) return code;
   fd_ = fd;
   writable_ = (flags & O_ACCMODE) != O_RDONLY;
   return kOk;
@@ -219,7 +222,7 @@ int RecordFile::Write(std::string_view record) {
   struct stat st;
   const off_t at = ::lseek(fd_, 0, SEEK_CUR);
   const bool appending = at >= 0 && ::fstat(fd_, &st) == 0 && at >= st.st_size;
-  const int code = writeAll(fd_, buf);
+  const int code = WriteAllBytes(fd_, buf);
   // A record that would have lengthened the file is there whole or not at
   // all: what a full disk or a file-size limit let through is cut off again.
   if (code != kOk && appending && ::ftruncate(fd_, st.st_size) == 0) ::lseek(fd_, at, SEEK_SET);
@@ -273,17 +276,15 @@ int RecordFile::Close() {
 
 // ---- whole-file replacement ----
 
-namespace {
-int syncDirectory(const std::string& path) {
+int SyncDirectoryOf(const std::string& path) {
   int fd = ::open(directoryOf(path).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (fd < 0) return DosResultFromErrno(errno);
   int rc = ::fsync(fd);
   int err = errno;
   ::close(fd);
-  // Some file systems cannot sync a directory; the rename stands anyway.
+  // Some file systems cannot sync a directory; the change stands anyway.
   return (rc == 0 || err == EINVAL || err == EROFS) ? kOk : DosResultFromErrno(err);
 }
-}  // namespace
 
 int ReplaceFile(Files& files, std::string_view name, std::string_view content) {
   FaultSwitch& faults = files.Faults();
@@ -298,7 +299,7 @@ int ReplaceFile(Files& files, std::string_view name, std::string_view content) {
   if (fd < 0) return openFailure(target, errno);
   ::fchmod(fd, 0644);
   int code = faults.Check(name, FileOp::Write);
-  if (code == 0) code = writeAll(fd, content);
+  if (code == 0) code = WriteAllBytes(fd, content);
   if (code == 0) code = faults.Check(name, FileOp::Sync);
   if (code == 0 && ::fdatasync(fd) != 0) code = DosResultFromErrno(errno);
   if (int closeFault = faults.Check(name, FileOp::Close); code == 0) code = closeFault;
@@ -319,7 +320,7 @@ int ReplaceFile(Files& files, std::string_view name, std::string_view content) {
     return code;
   }
   code = faults.Check(name, FileOp::Sync);
-  if (code == 0) code = syncDirectory(target);
+  if (code == 0) code = SyncDirectoryOf(target);
   if (code == 0) {
     if (swapped) ::unlink(temp.c_str());
   } else if (swapped) {
@@ -334,7 +335,7 @@ int ReadWholeFile(Files& files, std::string_view name, std::string& content, std
   FaultSwitch& faults = files.Faults();
   if (int code = faults.Check(name, FileOp::Open)) return code;
   int fd = -1;
-  if (int code = openRegular(files.Resolve(name), O_RDONLY, fd)) return code;
+  if (int code = OpenRegularFile(files.Resolve(name), O_RDONLY, fd)) return code;
   int code = faults.Check(name, FileOp::Read);
   std::string data;
   char buf[4096];
@@ -391,7 +392,7 @@ int WriteOutputFile(Files& files, std::string_view name, std::string_view conten
   int fd = ::open(path.c_str(), O_WRONLY | O_CLOEXEC | O_NOCTTY);
   if (fd < 0) return openFailure(path, errno);
   int code = files.Faults().Check(name, FileOp::Write);
-  if (code == kOk) code = writeAll(fd, content);
+  if (code == kOk) code = WriteAllBytes(fd, content);
   if (::close(fd) != 0 && code == kOk) code = DosResultFromErrno(errno);
   return code;
 }

@@ -60,6 +60,16 @@ enum class Access { Read, ReadWrite };
 
 // Every open of a data file waits for nothing and takes a regular file only:
 // a FIFO, a device or a directory under the name gives kNotARegularFile.
+// The step itself, for the platform's other file classes: opens `path`
+// with `flags` (and O_CLOEXEC), the descriptor in `fd` blocking again.
+int OpenRegularFile(const std::string& path, int flags, int& fd);
+// All of `data` written to `fd`, retried after a signal; a write that makes
+// no progress is a full device.
+int WriteAllBytes(int fd, std::string_view data);
+// fsync of the directory that holds `path`, so a rename, a new file or a
+// removal there outlives a crash; a file system that cannot sync a
+// directory is no error.
+int SyncDirectoryOf(const std::string& path);
 
 // The new file of a replacement is NAME + this + six characters (mkstemp's).
 inline constexpr std::string_view kReplacementSuffix = ".new~";

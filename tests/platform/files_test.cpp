@@ -11,6 +11,7 @@
 #include <thread>
 #include <vector>
 
+#include "platform/byte_files.h"
 #include "platform/dos_result.h"
 #include "platform/process_signals.h"
 #include "tests/support/fake_machine.h"
@@ -214,6 +215,11 @@ TEST(RecordFile, OnlyARegularFileIsOpened) {
     EXPECT_EQ(platform::ReadWholeFile(files, name, content), platform::kNotARegularFile);
     EXPECT_EQ(content, "old");
     EXPECT_EQ(platform::ReplaceFile(files, name, "new"), platform::kNotARegularFile);
+    // The import's block appends and its cutting back take the same open.
+    platform::AppendFile append(files, name);
+    EXPECT_EQ(append.Open(0), platform::kNotARegularFile);
+    EXPECT_FALSE(append.IsOpen());
+    EXPECT_EQ(platform::TruncateFile(files, name, 0), platform::kNotARegularFile);
   }
   EXPECT_TRUE(std::filesystem::is_fifo("fifo.dat"));
   EXPECT_TRUE(std::filesystem::is_symlink("zero.dat"));
